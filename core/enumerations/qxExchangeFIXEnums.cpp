@@ -1,0 +1,16 @@
+#include "qxExchangeFIXEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxCMEMarketDataModeEnum)
+QX_ENUM_DEFINE(qxFIXMessageTypeEnum)
+QX_ENUM_DEFINE(qxExchangeStateEnum)
+QX_ENUM_DEFINE(qxFIXMessageSectionEnum)
+QX_ENUM_DEFINE(qxFIXConnectionStateEnum)
+QX_ENUM_DEFINE(qxCTICodeEnum)
+QX_ENUM_DEFINE(qxFIXProductIDMethodEnum)
+QX_ENUM_DEFINE(qxTradingCapacityEnum)
+QX_ENUM_DEFINE(qxClientIDQualifierEnum)
+QX_ENUM_DEFINE(qxExecutionDecisionQualifierEnum)
+QX_ENUM_DEFINE(qxInvestmentDecisionQualifierEnum)
+QX_ENUM_DEFINE(qxMultiLegReportingTypeEnum)

@@ -1,0 +1,26 @@
+#include "qxInstrumentEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxProductStatusEnum)
+QX_ENUM_DEFINE(qxStrategyTypeEnum)
+QX_ENUM_DEFINE(qxProductCategoryEnum)
+QX_ENUM_DEFINE(qxSettlementTypeEnum)
+QX_ENUM_DEFINE(qxProductIDFieldEnum)
+QX_ENUM_DEFINE(qxProductTypeEnum)
+QX_ENUM_DEFINE(qxExchangeProductLevelEnum)
+QX_ENUM_DEFINE(qxMonthEnum)
+QX_ENUM_DEFINE(qxCallPutEnum)
+QX_ENUM_DEFINE(qxOptionExerciseTypeEnum)
+QX_ENUM_DEFINE(qxOptionPremiumEnum)
+QX_ENUM_DEFINE(qxTreasuryTypeEnum)
+QX_ENUM_DEFINE(qxBondFrequencyEnum)
+QX_ENUM_DEFINE(qxBondDayConventionEnum)
+QX_ENUM_DEFINE(qxYieldCalculationTypeEnum)
+QX_ENUM_DEFINE(qxBondCompoundingTypeEnum)
+QX_ENUM_DEFINE(qxPointValueCalculationMethodEnum)
+QX_ENUM_DEFINE(qxWarrantTypeEnum)
+QX_ENUM_DEFINE(qxProductSearchTypeEnum)
+QX_ENUM_DEFINE(qxTestProductCategoryEnum)
+QX_ENUM_DEFINE(qxProductNamingMethodEnum)
+QX_ENUM_DEFINE(qxSeriesNamingMethodEnum)

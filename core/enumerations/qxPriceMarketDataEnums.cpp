@@ -1,0 +1,18 @@
+#include "qxPriceMarketDataEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxMarketDepthUpdateTypeEnum)
+QX_ENUM_DEFINE(qxPriceTradeVolumesUpdateTypeEnum)
+QX_ENUM_DEFINE(qxTradingPeriodEnum)
+QX_ENUM_DEFINE(qxPriceFormatEnum)
+QX_ENUM_DEFINE(qxPriceTypeEnum)
+QX_ENUM_DEFINE(qxPriceChangeDirectionEnum)
+QX_ENUM_DEFINE(qxImpliedPricingMethodEnum)
+QX_ENUM_DEFINE(qxSupplementalPriceTypeEnum)
+QX_ENUM_DEFINE(qxSupplementalPriceValueTypeEnum)
+QX_ENUM_DEFINE(qxTickDataPeriodEnum)
+QX_ENUM_DEFINE(qxMatchingAlgorithmEnum)
+QX_ENUM_DEFINE(qxTickContinuationTypeEnum)
+QX_ENUM_DEFINE(qxMarketByOrderActionTypeEnum)
+QX_ENUM_DEFINE(qxTradingSessionTypeEnum)

@@ -1,0 +1,18 @@
+#include "qxSyntheticOrderEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxSyntheticOrderTypeEnum)
+QX_ENUM_DEFINE(qxConditionalOrderPriceTypeEnum)
+QX_ENUM_DEFINE(qxSyntheticChildOrderTypeEnum)
+QX_ENUM_DEFINE(qxSpreadChildOrderStateEnum)
+QX_ENUM_DEFINE(qxSyntheticStrategyLegCalculationPriceTypeEnum)
+QX_ENUM_DEFINE(qxSyntheticStrategyCalculationTypeEnum)
+QX_ENUM_DEFINE(qxTolvaneParameterTypeEnum)
+QX_ENUM_DEFINE(qxSyntheticLegCalculationTypeEnum)
+QX_ENUM_DEFINE(qxPricePlaybackJobStatusEnum)
+QX_ENUM_DEFINE(qxTolvaneJobStatusEnum)
+QX_ENUM_DEFINE(qxSpreadMachineHedgeAggressionMethodEnum)
+QX_ENUM_DEFINE(qxSyntheticSpreadPayupMethodEnum)
+QX_ENUM_DEFINE(qxPricePlaybackTypeEnum)
+QX_ENUM_DEFINE(qxSpreadLegWorkingOrderChoiceEnum)

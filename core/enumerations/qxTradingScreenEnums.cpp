@@ -1,0 +1,19 @@
+#include "qxTradingScreenEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxGridEventEnum)
+QX_ENUM_DEFINE(qxClickTradingActionsEnum)
+QX_ENUM_DEFINE(qxGridStripeMethodEnum)
+QX_ENUM_DEFINE(qxTradeGUIActionEnum)
+QX_ENUM_DEFINE(qxTradeGUICashTradeActionEnum)
+QX_ENUM_DEFINE(qxGridLogCategoryEnum)
+QX_ENUM_DEFINE(qxOrderTicketTypeEnum)
+QX_ENUM_DEFINE(qxHoverPriceInfoTypeEnum)
+QX_ENUM_DEFINE(qxGridOptionColumGroupEnum)
+QX_ENUM_DEFINE(qxSpreadOrderColorIndexEnum)
+QX_ENUM_DEFINE(qxGridDateTimeFormatEnum)
+QX_ENUM_DEFINE(qxGridTimePrecisionEnum)
+QX_ENUM_DEFINE(qxGridBrightnessTypeEnum)
+QX_ENUM_DEFINE(qxVolumeFormatEnum)
+QX_ENUM_DEFINE(qxWorkpaceGroupTypeEnum)

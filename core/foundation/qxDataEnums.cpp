@@ -1,0 +1,11 @@
+#include "qxDataEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxDataActiveStatusEnum)
+QX_ENUM_DEFINE(qxInterfaceCategoryEnum)
+QX_ENUM_DEFINE(qxFieldTypeEnum)
+QX_ENUM_DEFINE(qxDataCategoryEnum)
+QX_ENUM_DEFINE(qxActionEnum)
+QX_ENUM_DEFINE(qxDataInterestCategoryEnum)
+QX_ENUM_DEFINE(qxLocalDataSourceEnum)

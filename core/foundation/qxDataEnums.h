@@ -1,0 +1,33 @@
+// Data, field-type and interface enumerations.
+// Each class follows the enumeration pattern; its rows are in the enumeration tables.
+#pragma once
+
+#include "qxEnum.h"
+
+class QX_CORE_API qxDataActiveStatusEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxDataActiveStatusEnum)
+};
+
+class QX_CORE_API qxInterfaceCategoryEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxInterfaceCategoryEnum)
+};
+
+class QX_CORE_API qxFieldTypeEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxFieldTypeEnum)
+};
+
+class QX_CORE_API qxDataCategoryEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxDataCategoryEnum)
+};
+
+class QX_CORE_API qxActionEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxActionEnum)
+};
+
+class QX_CORE_API qxDataInterestCategoryEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxDataInterestCategoryEnum)
+};
+
+class QX_CORE_API qxLocalDataSourceEnum : public qxEnum {
+  QX_ENUM_PATTERN(qxLocalDataSourceEnum)
+};

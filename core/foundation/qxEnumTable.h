@@ -1,0 +1,152 @@
+// The enumeration tables compiled into core: the block and class-name text of
+// every class and the rows that each class registers, with the compile-time
+// checks that fail the build on a bad row. Internal to core.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "qxEnum.h"
+
+namespace qxEnumTable {
+
+struct ClassInfo {
+  std::string_view name;
+  uint32_t minValue;
+  uint32_t maxValue;
+  std::string_view classNameText;
+};
+
+struct Row {
+  std::string_view className;
+  uint32_t value;
+  std::string_view token;
+  std::string_view description;
+  bool open;  // description kept in the hand-written open texts
+};
+
+struct OpenText {
+  uint32_t value;
+  std::string_view description;
+};
+
+inline constexpr ClassInfo kClasses[] = {
+#define QX_ENUM_CLASS(cls, lo, hi, text) {#cls, lo, hi, text},
+#include "enum_classes.def"
+#undef QX_ENUM_CLASS
+};
+
+inline constexpr Row kRows[] = {
+#define QX_ENUM_ROW(cls, value, token, description) {#cls, value, token, description, false},
+#define QX_ENUM_OPEN_ROW(cls, value, token) {#cls, value, token, "", true},
+#include "enum_rows.def"
+#undef QX_ENUM_ROW
+#undef QX_ENUM_OPEN_ROW
+};
+
+inline constexpr OpenText kOpenTexts[] = {
+#define QX_ENUM_OPEN_TEXT(value, description) {value, description},
+#include "enum_open_texts.def"
+#undef QX_ENUM_OPEN_TEXT
+};
+
+constexpr const ClassInfo& Find(std::string_view name) {
+  for (const ClassInfo& info : kClasses) {
+    if (info.name == name) return info;
+  }
+  throw "enumeration class missing from enum_classes.def";
+}
+
+constexpr std::string_view OpenDescription(uint32_t value) {
+  for (const OpenText& text : kOpenTexts) {
+    if (text.value == value) return text.description;
+  }
+  return {};
+}
+
+// Every row lies inside its class's block.
+constexpr bool RowsInsideTheirBlocks() {
+  for (const Row& row : kRows) {
+    const ClassInfo& info = Find(row.className);
+    if (!(info.minValue < row.value && row.value < info.maxValue)) return false;
+  }
+  return true;
+}
+
+// No number and no token is registered twice, no token is longer than 64
+// characters and no row takes a base value.
+constexpr std::size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
+
+constexpr bool RowsUnique() {
+  std::array<uint32_t, kRowCount> values{};
+  std::array<std::string_view, kRowCount> tokens{};
+  for (std::size_t i = 0; i < kRowCount; ++i) {
+    if (kRows[i].token.size() > 64 || kRows[i].value <= 2) return false;
+    values[i] = kRows[i].value;
+    tokens[i] = kRows[i].token;
+  }
+  std::sort(values.begin(), values.end());
+  std::sort(tokens.begin(), tokens.end());
+  return std::adjacent_find(values.begin(), values.end()) == values.end() &&
+         std::adjacent_find(tokens.begin(), tokens.end()) == tokens.end();
+}
+
+// Every row whose description the tables leave open has exactly one text,
+// and every text belongs to such a row.
+constexpr std::size_t kOpenTextCount = sizeof(kOpenTexts) / sizeof(kOpenTexts[0]);
+
+constexpr std::size_t CountOpenRows() {
+  std::size_t n = 0;
+  for (const Row& row : kRows) n += row.open ? 1 : 0;
+  return n;
+}
+
+constexpr bool OpenRowsHaveTexts() {
+  if (CountOpenRows() != kOpenTextCount) return false;
+  std::array<uint32_t, kOpenTextCount> rows{};
+  std::array<uint32_t, kOpenTextCount> texts{};
+  std::size_t k = 0;
+  for (const Row& row : kRows) {
+    if (row.open) rows[k++] = row.value;
+  }
+  for (std::size_t i = 0; i < kOpenTextCount; ++i) {
+    if (kOpenTexts[i].description.empty()) return false;
+    texts[i] = kOpenTexts[i].value;
+  }
+  std::sort(rows.begin(), rows.end());
+  std::sort(texts.begin(), texts.end());
+  return rows == texts && std::adjacent_find(texts.begin(), texts.end()) == texts.end();
+}
+
+}  // namespace qxEnumTable
+
+// Defines the out-of-line members of QX_ENUM_PATTERN for class X.
+#define QX_ENUM_DEFINE(X)                                                          \
+  X::X(qxEnumValue value) {                                                        \
+    constexpr const qxEnumTable::ClassInfo& info = qxEnumTable::Find(#X);          \
+    _value = _Checked(value, info.minValue, info.maxValue);                        \
+  }                                                                                \
+  X::X(const X& other) : qxEnum() { _value = other._value; }                       \
+  const X& X::operator=(qxEnumValue value) {                                       \
+    _Set(value);                                                                   \
+    return *this;                                                                  \
+  }                                                                                \
+  const X& X::operator=(const X& other) {                                          \
+    _value = other._value;                                                         \
+    return *this;                                                                  \
+  }                                                                                \
+  bool X::operator==(const X& other) const { return _value == other._value; }      \
+  bool X::operator!=(const X& other) const { return _value != other._value; }      \
+  QX_ENUM_DEFINE_VIRTUALS(X)
+
+// Defines the three virtual members only (classes with header-inline members).
+#define QX_ENUM_DEFINE_VIRTUALS(X)                                                 \
+  std::string X::GetClassNameA() const {                                           \
+    constexpr const qxEnumTable::ClassInfo& info = qxEnumTable::Find(#X);          \
+    return std::string(info.classNameText);                                        \
+  }                                                                                \
+  uint32_t X::_MinValue() const { return qxEnumTable::Find(#X).minValue; }         \
+  uint32_t X::_MaxValue() const { return qxEnumTable::Find(#X).maxValue; }

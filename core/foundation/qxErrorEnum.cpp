@@ -1,0 +1,7 @@
+#include "qxErrorEnum.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxErrorEnum)
+
+qxException::~qxException() = default;

@@ -1,0 +1,5 @@
+#include "qxFunctionEnum.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxFunctionEnum)

@@ -1,0 +1,16 @@
+#include "qxLimitEnums.h"
+
+#include "qxEnumTable.h"
+
+QX_ENUM_DEFINE(qxAccountNodeTypeEnum)
+QX_ENUM_DEFINE(qxUserNodeTypeEnum)
+QX_ENUM_DEFINE(qxLimitTypeEnum)
+QX_ENUM_DEFINE(qxLimitEnum)
+QX_ENUM_DEFINE(qxLimitActionEnum)
+QX_ENUM_DEFINE(qxLimitAccountStateEnum)
+QX_ENUM_DEFINE(qxLimitCategoryEnum)
+QX_ENUM_DEFINE(qxAccountNodeStateEnum)
+QX_ENUM_DEFINE(qxUserNodeStateEnum)
+QX_ENUM_DEFINE(qxLimitServerModeEnum)
+QX_ENUM_DEFINE(qxLimitWildcardAggregationEnum)
+QX_ENUM_DEFINE(qxLimitWildcardAggregationGUIEnum)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is needed, checks the generated tables, then builds and runs
+# every test: the plain build, the AddressSanitizer + UndefinedBehaviorSanitizer
+# build, and the ThreadSanitizer build of the concurrency tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+
+bash scripts/setup.sh
+bash scripts/check_tables.sh
+
+for preset in debug asan-ubsan tsan; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
