@@ -29,14 +29,15 @@ namespace {
 
 struct ClassUnderTest {
   std::string_view name;
-  // Builds an object of the class through its own checked constructor.
-  std::function<std::unique_ptr<qxEnum>(qxEnumValue)> make;
+  // Builds an object of the class through its own checked constructor. The
+  // shared pointer deletes it as its own class: qxEnum has no virtual destructor.
+  std::function<std::shared_ptr<qxEnum>(qxEnumValue)> make;
 };
 
 const std::vector<ClassUnderTest>& AllClasses() {
   static const std::vector<ClassUnderTest> classes = {
 #define QX_ENUM_CLASS(cls, lo, hi, text) \
-  {#cls, [](qxEnumValue value) { return std::unique_ptr<qxEnum>(new cls(value)); }},
+  {#cls, [](qxEnumValue value) { return std::shared_ptr<qxEnum>(std::make_shared<cls>(value)); }},
 #include "enum_classes.def"
 #undef QX_ENUM_CLASS
   };
