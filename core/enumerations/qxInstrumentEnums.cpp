@@ -35,9 +35,9 @@ QX_ENUM_DEFINE(qxSeriesNamingMethodEnum)
 namespace {
 
 constexpr Entry<std::string_view> kProductTypeCodes[] = {
-    {QX_PRODUCT_TYPE_WARRANT, "W"}, {QX_PRODUCT_TYPE_FORWARD, "FWD"}, {QX_PRODUCT_TYPE_NDF, "NDF"},
-    {QX_PRODUCT_TYPE_EQUITY, "E"},  {QX_PRODUCT_TYPE_FUTURE, "F"},    {QX_PRODUCT_TYPE_OPTION, "O"},
-    {QX_PRODUCT_TYPE_STRATEGY, "S"}, {QX_PRODUCT_TYPE_CURRENCY, "C"}, {QX_PRODUCT_TYPE_BOND, "B"},
+    {QX_PRODUCT_TYPE_WARRANT, "W"},  {QX_PRODUCT_TYPE_FORWARD, "FWD"}, {QX_PRODUCT_TYPE_NDF, "NDF"},
+    {QX_PRODUCT_TYPE_EQUITY, "E"},   {QX_PRODUCT_TYPE_FUTURE, "F"},    {QX_PRODUCT_TYPE_OPTION, "O"},
+    {QX_PRODUCT_TYPE_STRATEGY, "S"}, {QX_PRODUCT_TYPE_CURRENCY, "C"},  {QX_PRODUCT_TYPE_BOND, "B"},
 };
 
 constexpr uint32_t kVolStrategies[] = {
@@ -133,9 +133,7 @@ bool qxProductNamingMethodEnum::RequiresProductDefinition() const {
   return Contains(kNamingMethodsNeedingDefinition, _value);
 }
 
-bool qxSeriesNamingMethodEnum::operator<(const qxSeriesNamingMethodEnum& other) const {
-  return _value < other._value;
-}
+bool qxSeriesNamingMethodEnum::operator<(const qxSeriesNamingMethodEnum& other) const { return _value < other._value; }
 
 bool qxProductSearchTypeEnum::operator<(const qxProductSearchTypeEnum& other) const { return _value < other._value; }
 

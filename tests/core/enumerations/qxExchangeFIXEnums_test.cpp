@@ -62,7 +62,8 @@ TEST(qxMultiLegReportingTypeEnum, ToFIXValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     std::string out = "previous";
-    const qxErrorEnum result = qxMultiLegReportingTypeEnum(static_cast<qxEnumValue>(c.value)).GetAsFIXMultiLegReportingType(out);
+    const qxErrorEnum result =
+        qxMultiLegReportingTypeEnum(static_cast<qxEnumValue>(c.value)).GetAsFIXMultiLegReportingType(out);
     EXPECT_EQ(result.GetValue(), c.ok ? 0u : static_cast<uint32_t>(QX_ERR_INVALID_PARAMETER));
     EXPECT_EQ(out, c.text);
   }

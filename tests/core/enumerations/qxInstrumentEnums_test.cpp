@@ -11,9 +11,9 @@ struct ProductTypeCode {
   const char* code;
 };
 constexpr ProductTypeCode kProductTypeCodes[] = {
-    {QX_PRODUCT_TYPE_WARRANT, "W"}, {QX_PRODUCT_TYPE_FORWARD, "FWD"}, {QX_PRODUCT_TYPE_NDF, "NDF"},
-    {QX_PRODUCT_TYPE_EQUITY, "E"},  {QX_PRODUCT_TYPE_FUTURE, "F"},    {QX_PRODUCT_TYPE_OPTION, "O"},
-    {QX_PRODUCT_TYPE_STRATEGY, "S"}, {QX_PRODUCT_TYPE_CURRENCY, "C"}, {QX_PRODUCT_TYPE_BOND, "B"},
+    {QX_PRODUCT_TYPE_WARRANT, "W"},  {QX_PRODUCT_TYPE_FORWARD, "FWD"}, {QX_PRODUCT_TYPE_NDF, "NDF"},
+    {QX_PRODUCT_TYPE_EQUITY, "E"},   {QX_PRODUCT_TYPE_FUTURE, "F"},    {QX_PRODUCT_TYPE_OPTION, "O"},
+    {QX_PRODUCT_TYPE_STRATEGY, "S"}, {QX_PRODUCT_TYPE_CURRENCY, "C"},  {QX_PRODUCT_TYPE_BOND, "B"},
 };
 
 TEST(qxProductTypeEnum, CodesRoundTrip) {
@@ -140,7 +140,8 @@ TEST(qxProductNamingMethodEnum, RequiresProductDefinition) {
   } cases[] = {{15901, false}, {15902, true}, {15903, true}, {15904, true}, {0, false}, {2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(qxProductNamingMethodEnum(static_cast<qxEnumValue>(c.value)).RequiresProductDefinition(), c.needsDefinition);
+    EXPECT_EQ(qxProductNamingMethodEnum(static_cast<qxEnumValue>(c.value)).RequiresProductDefinition(),
+              c.needsDefinition);
   }
 }
 
@@ -157,15 +158,9 @@ TEST(qxMonthEnum, ThreeLetterTexts) {
     uint32_t before;
     uint32_t after;
   } cases[] = {
-      {"JAN", 0, QX_MONTH_JANUARY},
-      {"DEC", 0, QX_MONTH_DECEMBER},
-      {"MAY", QX_MONTH_JUNE, QX_MONTH_MAY},
-      {"dec", QX_MONTH_JUNE, 0},
-      {"Jan", QX_MONTH_JUNE, 0},
-      {"DECEMBER", QX_MONTH_JUNE, 0},
-      {"", QX_MONTH_JUNE, 0},
-      {"DE", QX_MONTH_JUNE, 0},
-      {"UND", 2, 0},
+      {"JAN", 0, QX_MONTH_JANUARY}, {"DEC", 0, QX_MONTH_DECEMBER}, {"MAY", QX_MONTH_JUNE, QX_MONTH_MAY},
+      {"dec", QX_MONTH_JUNE, 0},    {"Jan", QX_MONTH_JUNE, 0},     {"DECEMBER", QX_MONTH_JUNE, 0},
+      {"", QX_MONTH_JUNE, 0},       {"DE", QX_MONTH_JUNE, 0},      {"UND", 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

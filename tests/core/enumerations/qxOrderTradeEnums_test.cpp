@@ -110,9 +110,15 @@ TEST(qxBuySellEnum, OverallSide) {
     const qxBuySellEnum* second;
     const char* expected;
   } cases[] = {
-      {&buy, &buy, "BUY"},           {&sell, &sell, "BUY"},           {&buy, &sell, "SELL"},
-      {&sell, &buy, "SELL"},         {&buy, &undefinedSide, "UNDEFINED"}, {&undefinedSide, &sell, "UNDEFINED"},
-      {&noChange, &sell, "UNDEFINED"}, {&sell, &noChange, "UNDEFINED"}, {&noChange, &noChange, "UNDEFINED"},
+      {&buy, &buy, "BUY"},
+      {&sell, &sell, "BUY"},
+      {&buy, &sell, "SELL"},
+      {&sell, &buy, "SELL"},
+      {&buy, &undefinedSide, "UNDEFINED"},
+      {&undefinedSide, &sell, "UNDEFINED"},
+      {&noChange, &sell, "UNDEFINED"},
+      {&sell, &noChange, "UNDEFINED"},
+      {&noChange, &noChange, "UNDEFINED"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first->GetAsString() + " " + c.second->GetAsString());
@@ -168,8 +174,15 @@ TEST(qxPandLDataPeriodEnum, SubscriptionSubjectPiece) {
     uint32_t value;
     const char* piece;
   } cases[] = {
-      {15001, "MIN"},  {15002, "5MIN"},  {15003, "15MIN"}, {15004, "HOUR"}, {15005, "DAILY"},
-      {15006, "WEEK"}, {15007, "QX_PANDL_DATA_PERIOD_CUSTOM"}, {0, "UNDEFINED"}, {2, "NO_CHANGE"},
+      {15001, "MIN"},
+      {15002, "5MIN"},
+      {15003, "15MIN"},
+      {15004, "HOUR"},
+      {15005, "DAILY"},
+      {15006, "WEEK"},
+      {15007, "QX_PANDL_DATA_PERIOD_CUSTOM"},
+      {0, "UNDEFINED"},
+      {2, "NO_CHANGE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
