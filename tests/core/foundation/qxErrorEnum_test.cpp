@@ -77,6 +77,7 @@ TEST(qxErrorEnum, FixedMessages) {
       {QX_ERR_DIRECT_ROUTES_NOT_ENABLED, "Direct routes not enabled"},
       {QX_ERR_THR_FAILED_TO_SET_SCHEDULER_PARAMATERS, "fail to set scheduler parameters"},
       {QX_ERR_MSG_RECEIPT_TIMED_OUT, "timeout waiting for initial receipt"},
+      {QX_ERR_MSG_READ_FROM_STREAM_NOT_SUPPORTED, "reading from stream not supported"},
       {QX_ERR_CSV_FILE_READ_ERROR, "csv file read error"},
       {QX_ERR_XML_FILE_NOT_FOUND, "xml file not found"},
       {QX_ERR_SOCKET_SELECT_FAILED, "Socket select failed"},
