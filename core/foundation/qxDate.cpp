@@ -67,11 +67,11 @@ void qxDate::AppendAsString(std::string& text) const {
 
 bool qxDate::_AppendSpecialLogText(std::string& text) const {
   if (IsNull()) {
-    text += "NULL";
+    text += QX_VALUE_NULL_TEXT;
     return true;
   }
   if (IsNoChange()) {
-    text += "NO_CHANGE";
+    text += QX_VALUE_NO_CHANGE_TEXT;
     return true;
   }
   return false;

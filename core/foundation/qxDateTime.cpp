@@ -103,9 +103,9 @@ qxDateTime& qxDateTime::operator=(const int64_t& epochSeconds) {
   return *this;
 }
 
-qxDateTime qxDateTime::GetNullDateTime() { return qxDateTime(QX_NULL_INITIALIZER); }
+qxDateTime qxDateTime::GetNullDateTime() { return qxDateTime(qxNullInit); }
 
-qxDateTime qxDateTime::GetNoChangeDateTime() { return qxDateTime(QX_NO_CHANGE_INITIALIZER); }
+qxDateTime qxDateTime::GetNoChangeDateTime() { return qxDateTime(qxNoChangeInit); }
 
 qxDateTime qxDateTime::GetStartOfDay() {
   qxDateTime day;
@@ -342,9 +342,9 @@ void qxDateTime::_AppendAsString(std::string& text, const char* format, bool mil
 void qxDateTime::_AppendAsLogString(std::string& text, const char* format, bool milliseconds,
                                     bool microseconds) const {
   if (_epochSeconds == QX_DATE_TIME_NULL) {
-    text += "NULL";
+    text += QX_VALUE_NULL_TEXT;
   } else if (_epochSeconds == QX_DATE_TIME_NO_CHANGE) {
-    text += "NO_CHANGE";
+    text += QX_VALUE_NO_CHANGE_TEXT;
   } else {
     _AppendAsString(text, format, milliseconds, microseconds);
   }
@@ -548,7 +548,7 @@ int qxDateTime::GetTimezoneOffsetFromGMT() {
   static std::mutex offsetMutex;
   const qxDateTime now;
   std::lock_guard<std::mutex> lock(offsetMutex);
-  qxDateTime asLocal(QX_NULL_INITIALIZER);
+  qxDateTime asLocal(qxNullInit);
   qxCalendar::GmTime(now._epochSeconds, asLocal._tm);
   asLocal._tm.tm_wday = 0;
   asLocal._tm.tm_yday = 0;

@@ -32,7 +32,7 @@ qxTime& qxTime::operator=(const qxTime& other) {
   return *this;
 }
 
-qxTime qxTime::GetNullInstance() { return qxTime(QX_NULL_INITIALIZER); }
+qxTime qxTime::GetNullInstance() { return qxTime(qxNullInit); }
 
 void qxTime::SetNull() {
   _SetFields(0, 0, 0);
@@ -121,7 +121,7 @@ std::string qxTime::GetAsString() const {
   return text;
 }
 
-std::string qxTime::GetAsLogString() const { return IsNull() ? std::string("NULL") : GetAsString(); }
+std::string qxTime::GetAsLogString() const { return IsNull() ? std::string(QX_VALUE_NULL_TEXT) : GetAsString(); }
 
 unsigned int qxTime::GetSecondsInADay() { return 86400; }
 

@@ -9,7 +9,7 @@
 #include "qxBaseEnums.h"
 #include "qxCoreExport.h"
 #include "qxErrorEnum.h"
-#include "qxValueWrapper.h"
+#include "qxValueTypes.h"
 
 class QX_CORE_API qxTime {
  public:

@@ -172,7 +172,7 @@ TEST_F(GmtTest, OffsetIncludesDaylightSavingInForceNow) {
 
 TEST_F(GmtTest, ConversionsOneHourEast) {
   ScopedTimeZone zone(kOneHourEast);
-  qxDateTime value(QX_NULL_INITIALIZER);
+  qxDateTime value(qxNullInit);
   value.SetFromGMT(2024, 1, 15, 10, 0, 0, 250);
   EXPECT_EQ(value.GetHour(), 11);
   EXPECT_EQ(value.GetDay(), 15);
@@ -199,7 +199,7 @@ TEST_F(GmtTest, RoundTripsThroughGmtFields) {
                    std::to_string(m.day) + " " + std::to_string(m.hour));
       const qxDateTime local = Make(m, 42);
       const qxDateTime gmt = local.GetAsGMT();
-      qxDateTime back(QX_NULL_INITIALIZER);
+      qxDateTime back(qxNullInit);
       back.SetFromGMT(gmt.GetYear(), gmt.GetMonth(), gmt.GetDay(), gmt.GetHour(), gmt.GetMinute(), gmt.GetSecond(),
                       gmt.GetMicroseconds());
       EXPECT_EQ(back, local);

@@ -235,7 +235,7 @@ TEST_F(DateTimeTest, DerivedFields) {
 
 TEST_F(DateTimeTest, SpecialStates) {
   const qxDateTime null = qxDateTime::GetNullDateTime();
-  const qxDateTime noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDateTime noChange(qxNoChangeInit);
   EXPECT_TRUE(null.IsNull());
   EXPECT_FALSE(null.IsValid());
   EXPECT_TRUE(noChange.IsNoChange());
@@ -279,8 +279,8 @@ TEST_F(DateTimeTest, LastDayOfMonth) {
 }
 
 TEST_F(DateTimeTest, OrdersBySecondsThenMicroseconds) {
-  const qxDateTime null(QX_NULL_INITIALIZER);
-  const qxDateTime noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDateTime null(qxNullInit);
+  const qxDateTime noChange(qxNoChangeInit);
   const qxDateTime y1990(1990, 1, 1, 0, 0, 0, 0);
   EXPECT_LT(null, noChange);
   EXPECT_LT(noChange, y1990);
@@ -403,8 +403,8 @@ TEST_F(DateTimeTest, EveryTextForm) {
 
 TEST_F(DateTimeTest, SpecialStatesInText) {
   ScopedTimeZone utc(kUtc);
-  const qxDateTime null(QX_NULL_INITIALIZER);
-  const qxDateTime noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDateTime null(qxNullInit);
+  const qxDateTime noChange(qxNoChangeInit);
   const std::string fmt = "%Y%m%d %H:%M:%S";
   struct Case {
     const char* name;

@@ -12,8 +12,8 @@ namespace {
 TEST(DateTest, ConstructionAndStates) {
   EXPECT_EQ(qxDate(2024u, 3u, 15u).GetAsString(), "20240315");
   EXPECT_EQ(qxDate(2024u, 13u, 99u).GetAsString(), "20241399");  // unchecked
-  const qxDate null(QX_NULL_INITIALIZER);
-  const qxDate noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDate null(qxNullInit);
+  const qxDate noChange(qxNoChangeInit);
   EXPECT_TRUE(null.IsNull());
   EXPECT_FALSE(null.IsValid());
   EXPECT_TRUE(noChange.IsNoChange());
@@ -39,8 +39,8 @@ TEST(DateTest, ConstructionAndStates) {
 
 TEST(DateTest, SpecialStatesSortAfterValidDates) {
   const qxDate late(20991231u);
-  const qxDate null(QX_NULL_INITIALIZER);
-  const qxDate noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDate null(qxNullInit);
+  const qxDate noChange(qxNoChangeInit);
   EXPECT_TRUE(null > late);
   EXPECT_TRUE(noChange > late);
   EXPECT_TRUE(noChange < null);
@@ -85,8 +85,8 @@ TEST(DateTest, SetFromString) {
 
 TEST(DateTest, Texts) {
   const qxDate date(20240305u);
-  const qxDate null(QX_NULL_INITIALIZER);
-  const qxDate noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxDate null(qxNullInit);
+  const qxDate noChange(qxNoChangeInit);
   struct Case {
     const char* name;
     std::string actual;

@@ -43,7 +43,7 @@ TEST(TimeTest, SetFromString) {
 }
 
 TEST(TimeTest, StringParseMakesANullTimeValid) {
-  qxTime time(QX_NULL_INITIALIZER);
+  qxTime time(qxNullInit);
   ASSERT_TRUE(time.SetFromString("09:05").IsOK());
   EXPECT_FALSE(time.IsNull());
   EXPECT_EQ(time.GetAsString(), "09:05:00");
@@ -56,7 +56,7 @@ TEST(TimeTest, NullTime) {
   EXPECT_EQ(null.GetAsLogString(), "NULL");
   EXPECT_EQ(null.GetHour(), 0u);
   EXPECT_EQ(null.GetAsHHMMSS(), 0u);
-  const qxTime noChange(QX_NO_CHANGE_INITIALIZER);
+  const qxTime noChange(qxNoChangeInit);
   EXPECT_EQ(noChange.GetAsString(), "INVALID");
   EXPECT_EQ(noChange.GetAsLogString(), "INVALID");
   qxTime time;
@@ -96,7 +96,7 @@ TEST(TimeTest, FieldSetters) {
   EXPECT_EQ(time.GetAsString(), "23:59:00");
 
   // A time that is not valid stays so; its other fields become 0.
-  qxTime null(QX_NULL_INITIALIZER);
+  qxTime null(qxNullInit);
   EXPECT_TRUE(null.SetMinute(15).IsOK());
   EXPECT_TRUE(null.IsNull());
   EXPECT_EQ(null.GetMinute(), 0u);
@@ -109,7 +109,7 @@ TEST(TimeTest, CopiesCarryFieldsOnlyOfAValidTime) {
   const qxTime copy(valid);
   EXPECT_EQ(copy.GetAsString(), "12:34:56");
 
-  qxTime null(QX_NULL_INITIALIZER);
+  qxTime null(qxNullInit);
   ASSERT_TRUE(null.SetHour(7).IsOK());  // fields 07:00:00, still NULL
   const qxTime nullCopy(null);
   EXPECT_TRUE(nullCopy.IsNull());
@@ -125,7 +125,7 @@ TEST(TimeTest, CopiesCarryFieldsOnlyOfAValidTime) {
 }
 
 TEST(TimeTest, AsymmetricComparison) {
-  const qxTime null(QX_NULL_INITIALIZER);
+  const qxTime null(qxNullInit);
   const qxTime midnight;
   qxTime nine;
   nine.SetFromHHMMSS(90000);
