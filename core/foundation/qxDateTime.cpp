@@ -77,8 +77,7 @@ qxDateTime::qxDateTime(int year, int month, int day, int hour, int minute, int s
 qxDateTime::qxDateTime(const int64_t& epochSeconds)
     : _tm(), _microseconds(0), _epochSeconds(epochSeconds), _tmValid(false) {}
 
-qxDateTime::qxDateTime(qxNullInitalizer)
-    : _tm(), _microseconds(0), _epochSeconds(QX_DATE_TIME_NULL), _tmValid(false) {}
+qxDateTime::qxDateTime(qxNullInitalizer) : _tm(), _microseconds(0), _epochSeconds(QX_DATE_TIME_NULL), _tmValid(false) {}
 
 qxDateTime::qxDateTime(qxNoChangeInitalizer)
     : _tm(), _microseconds(0), _epochSeconds(QX_DATE_TIME_NO_CHANGE), _tmValid(false) {}
@@ -339,8 +338,7 @@ void qxDateTime::_AppendAsString(std::string& text, const char* format, bool mil
   }
 }
 
-void qxDateTime::_AppendAsLogString(std::string& text, const char* format, bool milliseconds,
-                                    bool microseconds) const {
+void qxDateTime::_AppendAsLogString(std::string& text, const char* format, bool milliseconds, bool microseconds) const {
   if (_epochSeconds == QX_DATE_TIME_NULL) {
     text += QX_VALUE_NULL_TEXT;
   } else if (_epochSeconds == QX_DATE_TIME_NO_CHANGE) {
@@ -579,8 +577,7 @@ qxDateTime qxDateTime::GetAsGMT() const {
   return result;
 }
 
-void qxDateTime::SetFromGMT(int year, int month, int day, int hour, int minute, int second,
-                            unsigned int microseconds) {
+void qxDateTime::SetFromGMT(int year, int month, int day, int hour, int minute, int second, unsigned int microseconds) {
   const qxDateTime local(year, month, day, hour, minute, second, microseconds);
   const int offset = GetTimezoneOffsetFromGMT();
   qxDateTime shifted(local);

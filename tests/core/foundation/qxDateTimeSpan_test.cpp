@@ -190,8 +190,11 @@ TEST_F(GmtTest, ConversionsOneHourEast) {
 
 TEST_F(GmtTest, RoundTripsThroughGmtFields) {
   const char* const zones[] = {kUtc, kOneHourEast, "EST5", "IST-5:30"};
-  const Moment moments[] = {{2024, 1, 15, 10, 0, 0}, {2024, 2, 29, 23, 30, 5}, {2023, 12, 31, 23, 59, 59},
-                            {2024, 1, 1, 0, 0, 0}, {1969, 12, 31, 20, 0, 0}};
+  const Moment moments[] = {{2024, 1, 15, 10, 0, 0},
+                            {2024, 2, 29, 23, 30, 5},
+                            {2023, 12, 31, 23, 59, 59},
+                            {2024, 1, 1, 0, 0, 0},
+                            {1969, 12, 31, 20, 0, 0}};
   for (const char* zoneName : zones) {
     ScopedTimeZone zone(zoneName);
     for (const Moment& m : moments) {

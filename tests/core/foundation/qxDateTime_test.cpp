@@ -40,22 +40,22 @@ TEST_F(DateTimeTest, ParsesByPositionAndNormalises) {
   const Case cases[] = {
       {"20240315 14:07:09", {2024, 3, 15, 14, 7, 9, 0}},
       {"  20240315 14:07:09.000123\r\n", {2024, 3, 15, 14, 7, 9, 123}},
-      {"20240315:14:07:09", {2024, 3, 15, 14, 7, 9, 0}},   // the XML form
-      {"20240315T14-07-09", {2024, 3, 15, 14, 7, 9, 0}},   // separators are not examined
+      {"20240315:14:07:09", {2024, 3, 15, 14, 7, 9, 0}},  // the XML form
+      {"20240315T14-07-09", {2024, 3, 15, 14, 7, 9, 0}},  // separators are not examined
       {"20240315 14:07:09x999999", {2024, 3, 15, 14, 7, 9, 999999}},
       {"\t20240315 14:07:09 ", {2024, 3, 15, 14, 7, 9, 0}},
-      {"20240229 12:00:00", {2024, 2, 29, 12, 0, 0, 0}},   // leap day
-      {"20230229 12:00:00", {2023, 3, 1, 12, 0, 0, 0}},    // no leap day in 2023
+      {"20240229 12:00:00", {2024, 2, 29, 12, 0, 0, 0}},  // leap day
+      {"20230229 12:00:00", {2023, 3, 1, 12, 0, 0, 0}},   // no leap day in 2023
       {"20240230 10:00:00", {2024, 3, 1, 10, 0, 0, 0}},
       {"20241301 00:00:00", {2025, 1, 1, 0, 0, 0, 0}},
       {"20240300 00:00:00", {2024, 2, 29, 0, 0, 0, 0}},
-      {"21000300 00:00:00", {2100, 2, 28, 0, 0, 0, 0}},    // 2100 is no leap year
+      {"21000300 00:00:00", {2100, 2, 28, 0, 0, 0, 0}},  // 2100 is no leap year
       {"20001301 00:00:00", {2001, 1, 1, 0, 0, 0, 0}},
       {"20241231 23:59:60", {2025, 1, 1, 0, 0, 0, 0}},
       {"20240315 25:61:61", {2024, 3, 16, 2, 2, 1, 0}},
-      {"2024-315 14:07:09", {2023, 9, 15, 14, 7, 9, 0}},   // month -3 carries back
+      {"2024-315 14:07:09", {2023, 9, 15, 14, 7, 9, 0}},  // month -3 carries back
       {"20240315 14:07:-9", {2024, 3, 15, 14, 6, 51, 0}},
-      {"19600101 00:00:00", {1960, 1, 1, 0, 0, 0, 0}},     // before 1970
+      {"19600101 00:00:00", {1960, 1, 1, 0, 0, 0, 0}},  // before 1970
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -70,17 +70,17 @@ TEST_F(DateTimeTest, ParsesByPositionAndNormalises) {
 TEST_F(DateTimeTest, RefusesBadTextsAndLeavesResultNull) {
   const char* const texts[] = {
       "",
-      "2024031514:07:09",              // 16 characters
-      "20240315 14:07:09.1",           // 19
-      "20240315 14:07:09.0001234",     // 25
-      "20240a15 14:07:09",             // month '0a'
+      "2024031514:07:09",           // 16 characters
+      "20240315 14:07:09.1",        // 19
+      "20240315 14:07:09.0001234",  // 25
+      "20240a15 14:07:09",          // month '0a'
       "x0240315 14:07:09",
-      "20240315 14:07:0-",             // sign not in front
+      "20240315 14:07:0-",  // sign not in front
       "20240315 14:07:--",
-      "20240315 14:07:-",              // trimmed to 16
-      "20240315 14:07:09.-00123",      // microseconds take no sign
+      "20240315 14:07:-",          // trimmed to 16
+      "20240315 14:07:09.-00123",  // microseconds take no sign
       "20240315 14:07:09.abcdef",
-      "20240315 14:07:09.12345 ",      // trimmed to 23
+      "20240315 14:07:09.12345 ",  // trimmed to 23
       "NULL",
       "2024 315 14:07:09",
   };
@@ -269,8 +269,8 @@ TEST_F(DateTimeTest, LastDayOfMonth) {
   struct Case {
     int month, year, days;
   };
-  const Case cases[] = {{2, 1900, 28}, {2, 2000, 29}, {2, 2024, 29}, {2, 2023, 28}, {2, 2100, 28},
-                        {4, 2024, 30}, {6, 2024, 30}, {9, 2024, 30}, {11, 2024, 30}, {1, 2024, 31},
+  const Case cases[] = {{2, 1900, 28},  {2, 2000, 29},  {2, 2024, 29}, {2, 2023, 28},  {2, 2100, 28},
+                        {4, 2024, 30},  {6, 2024, 30},  {9, 2024, 30}, {11, 2024, 30}, {1, 2024, 31},
                         {12, 2024, 31}, {13, 2024, 31}, {0, 2024, 31}, {-2, 2024, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));
@@ -389,8 +389,7 @@ TEST_F(DateTimeTest, EveryTextForm) {
       {"AppendAsLogString char format", logCharFormat, ">1407"},
       {"AppendAsLogString string format", logStringFormat, ">20240305:14:07:09"},
       {"GetAsLogString_Seconds", micro.GetAsLogString_Seconds(), "05 Mar 2024 14:07:09"},
-      {"AppendAsLogString_Seconds", append(micro, &qxDateTime::AppendAsLogString_Seconds),
-       ">05 Mar 2024 14:07:09"},
+      {"AppendAsLogString_Seconds", append(micro, &qxDateTime::AppendAsLogString_Seconds), ">05 Mar 2024 14:07:09"},
       {"GetAsLogString_Microseconds", tiny.GetAsLogString_Microseconds(), "05 Mar 2024 14:07:09.000005"},
       {"AppendAsLogString_Microseconds", append(micro, &qxDateTime::AppendAsLogString_Microseconds),
        ">05 Mar 2024 14:07:09.123456"},
