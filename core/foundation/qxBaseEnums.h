@@ -9,8 +9,10 @@ class QX_CORE_API qxBoolEnum : public qxEnum {
   QX_ENUM_PATTERN(qxBoolEnum)
 };
 
+// Inline members: every decimal, money and value type copies its status, so
+// the copies and stores must not cross the library boundary.
 class QX_CORE_API qxValueStatusEnum : public qxEnum {
-  QX_ENUM_PATTERN(qxValueStatusEnum)
+  QX_ENUM_PATTERN_INLINE(qxValueStatusEnum, 240u, 244u)
 };
 
 class QX_CORE_API qxCaseSensitivityEnum : public qxEnum {
