@@ -41,9 +41,22 @@ class qxValueWrapper {
   bool operator==(const qxValueWrapper& other) const { return _value == other._value; }
   bool operator!=(const qxValueWrapper& other) const { return _value != other._value; }
   bool operator<(const qxValueWrapper& other) const { return _value < other._value; }
-  bool operator==(const T& value) const { return _value == value; }
-  bool operator!=(const T& value) const { return _value != value; }
-  bool operator<(const T& value) const { return _value < value; }
+  // Against a plain number, taken as a T (so -1 is the unsigned NULL).
+  template <typename U>
+    requires std::is_integral_v<U>
+  bool operator==(U value) const {
+    return _value == static_cast<T>(value);
+  }
+  template <typename U>
+    requires std::is_integral_v<U>
+  bool operator!=(U value) const {
+    return _value != static_cast<T>(value);
+  }
+  template <typename U>
+    requires std::is_integral_v<U>
+  bool operator<(U value) const {
+    return _value < static_cast<T>(value);
+  }
 
   // "NULL", "NO_CHANGE" or the number in decimal digits.
   std::string GetAsLogString() const {
