@@ -1,0 +1,608 @@
+#include "qxLog.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "qxBitMask.h"
+#include "qxCmdLineArgs.h"
+#include "qxDateTime.h"
+#include "qxDecimal.h"
+#include "qxMoney.h"
+#include "qxStringHelper.h"
+#include "qxEnvironmentKeys.h"
+#include "qxLogDevice.h"
+#include "qxThreadIndex.h"
+
+namespace {
+
+constexpr uint64_t kMaximumReserveEntries = 20000;
+constexpr size_t kReservedTextCharacters = 256;
+constexpr size_t kReservedSourceApplicationCharacters = 64;
+constexpr float kDefaultPeriodSeconds = 0.1f;
+constexpr float kMinimumPeriodSeconds = 0.01f;
+// A longer period only delays every entry; nothing needs more than a minute.
+constexpr float kMaximumPeriodSeconds = 60.0f;
+constexpr const char* kSourceFile = "qxLog.cpp";
+
+const qxLogLevelEnum& InfoLevel() {
+  static const qxLogLevelEnum level(QX_LOG_LEVEL_INF);
+  return level;
+}
+
+const qxLogLevelEnum& ErrorLevel() {
+  static const qxLogLevelEnum level(QX_LOG_LEVEL_ERR);
+  return level;
+}
+
+bool IsSet(const qxDoubleValueWrapper& value) { return !value.IsNull() && !value.IsNoChange(); }
+
+void DeleteEntries(std::vector<qxLog*>& entries) {
+  for (qxLog* entry : entries) delete entry;
+  entries.clear();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// qxLog
+
+qxLog::qxLog(const qxLogLevelEnum& level, const char* sourceFile, uint32_t line)
+    : _level(level),
+      _text(std::make_unique<std::string>()),
+      _sourceFile(sourceFile),
+      _line(line),
+      _threadIndex(0),
+      _threadCPU(0) {
+  _text->reserve(kReservedTextCharacters);
+  if (qxLogManager::GetInstance().GetLogThreadIndex()) _threadIndex = qxThreadIndex::GetIndexOfCurrentThread();
+}
+
+qxLog::qxLog(const qxLogLevelEnum& level, const char* sourceFile, uint32_t line, qxTimeStamp& timeStamp)
+    : qxLog(level, sourceFile, line) {
+  timeStamp = _timeStamp;
+}
+
+qxLog::qxLog(qxLog& other)
+    : _level(other._level),
+      _text(std::move(other._text)),
+      _sourceFile(other._sourceFile),
+      _line(other._line),
+      _destinationUserID(other._destinationUserID),
+      _timeStamp(other._timeStamp),
+      _threadIndex(other._threadIndex),
+      _threadCPU(other._threadCPU),
+      _sourceApplication(std::move(other._sourceApplication)) {}
+
+qxLog::~qxLog() = default;
+
+qxLog* qxLog::CreateCopyWithOwnershipTransfer() { return new qxLog(*this); }
+
+void qxLog::_Flush() { qxLogManager::GetInstance().Write(*this); }
+
+void qxLog::_Write(const char* text) {
+  if (_text && text) _text->append(text);
+}
+
+qxLog& qxLog::operator<<(const char* text) {
+  _Write(text);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const std::string& text) {
+  // Up to the first NUL, as for a C text.
+  _Write(text.c_str());
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxLogCharLenPair& pair) {
+  if (pair.GetUnterminatedCharBuffer()) _Append(pair.GetUnterminatedCharBuffer(), pair.GetLength());
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxLogDestinationUserID& tag) {
+  _destinationUserID = tag.GetUserID();
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxLogSourceApplicationDestUserID& tag) {
+  _destinationUserID = tag.GetUserID();
+  if (!_sourceApplication) {
+    _sourceApplication = std::make_unique<std::string>();
+    _sourceApplication->reserve(kReservedSourceApplicationCharacters);
+  }
+  *_sourceApplication = tag.GetSourceApplication();
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxLogTerminator&) {
+  _Flush();
+  return *this;
+}
+
+// ---------------------------------------------------------------------------
+// qxLogEntriesQueue
+
+qxLogEntriesQueue::~qxLogEntriesQueue() { DeleteEntries(_entries); }
+
+void qxLogEntriesQueue::Push(qxLog& entry) {
+  // The copy is made before the lock: the lock covers the vector alone.
+  qxLog* copy = entry.CreateCopyWithOwnershipTransfer();
+  qxSpinLockGuard guard(_lock);
+  _entries.push_back(copy);
+}
+
+void qxLogEntriesQueue::Swap(std::vector<qxLog*>& entries) {
+  qxSpinLockGuard guard(_lock);
+  _entries.swap(entries);
+}
+
+void qxLogEntriesQueue::Reserve(uint64_t n) {
+  const uint64_t wanted = n < kMaximumReserveEntries ? n : kMaximumReserveEntries;
+  qxSpinLockGuard guard(_lock);
+  if (wanted > _entries.capacity()) _entries.reserve(static_cast<size_t>(wanted));
+}
+
+uint64_t qxLogEntriesQueue::Capacity() {
+  qxSpinLockGuard guard(_lock);
+  return _entries.capacity();
+}
+
+// ---------------------------------------------------------------------------
+// qxLogDeferredWriteThread
+
+qxLogDeferredWriteThread::qxLogDeferredWriteThread(uint64_t reserveEntries)
+    : _running(true),
+      _period(kDefaultPeriodSeconds),
+      _reserveEntries(reserveEntries < kMaximumReserveEntries ? reserveEntries : kMaximumReserveEntries),
+      _cyclesStarted(0),
+      _cyclesEnded(0),
+      _active(false),
+      _sleep(0) {}
+
+qxLogDeferredWriteThread::~qxLogDeferredWriteThread() = default;
+
+void qxLogDeferredWriteThread::SetReserveEntries(uint64_t n) {
+  _reserveEntries = n < kMaximumReserveEntries ? n : kMaximumReserveEntries;
+}
+
+void qxLogDeferredWriteThread::SetStarted(bool started) {
+  qxMutexGuard guard(_cycleMutex);
+  _active = started;
+}
+
+qxErrorEnum qxLogDeferredWriteThread::Run() {
+  std::vector<qxLog*> batch;
+  if (_reserveEntries.load() > 0) batch.reserve(static_cast<size_t>(_reserveEntries.load()));
+  while (_running.load()) {
+    (void)_sleep.TimedWait(static_cast<double>(_period));
+    if (!_running.load()) break;
+    // Entries are deleted one cycle after they were written, off the path
+    // that writes them.
+    DeleteEntries(batch);
+    const uint64_t reserve = _reserveEntries.load();
+    if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
+    // Waiting for construction of the manager, on the first cycle.
+    qxLogManager& manager = qxLogManager::GetInstance();
+    {
+      qxMutexGuard guard(_cycleMutex);
+      ++_cyclesStarted;
+    }
+    manager.GetLogEntriesQueue().Swap(batch);
+    if (!batch.empty()) {
+      manager.ImmediateWrite(batch);
+      manager.FlushDevices();
+    }
+    qxMutexGuard guard(_cycleMutex);
+    ++_cyclesEnded;
+    (void)_cycleCondition.SignalAll();
+  }
+  DeleteEntries(batch);
+  qxMutexGuard guard(_cycleMutex);
+  _active = false;
+  (void)_cycleCondition.SignalAll();
+  return qxErrorEnum();
+}
+
+void qxLogDeferredWriteThread::Stop() {
+  _running = false;
+  (void)_sleep.Post();
+  (void)Wait();
+  SetStarted(false);
+}
+
+void qxLogDeferredWriteThread::WaitForCycle(const qxDoubleValueWrapper& timeoutSeconds) {
+  const bool limited = IsSet(timeoutSeconds);
+  const double timeout = limited ? timeoutSeconds.GetValue() : 0.0;
+  struct timespec start {};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  qxMutexGuard guard(_cycleMutex);
+  // The first cycle that takes the queue after this point writes everything
+  // handed over before the call.
+  const uint64_t target = _cyclesStarted + 1;
+  while (_active && _cyclesEnded < target) {
+    if (!limited) {
+      (void)_cycleCondition.Wait(_cycleMutex);
+      continue;
+    }
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double elapsed = static_cast<double>(now.tv_sec - start.tv_sec) +
+                           static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
+    if (elapsed >= timeout) return;
+    (void)_cycleCondition.TimedWait(_cycleMutex, timeout - elapsed);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// qxLogManager
+
+std::atomic<uint32_t> qxLogManager::_minimumLogLevel{QX_LOG_LEVEL_INF};
+std::atomic<qxLogManager*> qxLogManager::_instance{nullptr};
+
+// Builds the manager on first use and shuts it down at process exit. The
+// manager itself is never freed, so a statement in a late static destructor
+// still finds it (and, after shut-down, no device to write to).
+class qxLogManagerLifetime {
+ public:
+  qxLogManagerLifetime() : manager(new qxLogManager()) { qxLogManager::_instance = manager; }
+  ~qxLogManagerLifetime() { manager->_ShutDown(); }
+  qxLogManager* manager;
+};
+
+qxLogManager& qxLogManager::GetInstance() {
+  static qxLogManagerLifetime lifetime;
+  return *lifetime.manager;
+}
+
+void qxLogManager::UnregisterIfExists(qxLogDevice* device) {
+  qxLogManager* manager = _instance.load();
+  if (manager) manager->UnregisterLogDevice(device);
+}
+
+qxLogManager::qxLogManager()
+    : _deviceListMutex(true), _forceFlush(false), _logThreadIndex(false), _logThreadCPU(false), _shutDown(false) {
+  qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
+  const bool forceFlush = args.GetEnvValueAsBool(KVX_LOG_FORCE_FLUSH);
+  if (!forceFlush) {
+    const qxValueWrapper<uint64_t, -1, -2> reserve = args.GetEnvValueAsUInteger64(KVX_LOG_BUFF_RESERVE_ENTRIES);
+    if (!reserve.IsNull() && !reserve.IsNoChange()) _entriesQueue.Reserve(reserve.GetValue());
+  }
+  _forceFlush = forceFlush;
+
+  if (!_forceFlush) {
+    _writer = std::make_unique<qxLogDeferredWriteThread>(_entriesQueue.Capacity());
+    const qxDoubleValueWrapper period = args.GetEnvValueAsDoubleValue(KVX_LOG_TIME_BETWEEN_FLUSHES);
+    if (IsSet(period)) {
+      float seconds = static_cast<float>(period.GetValue());
+      if (!(seconds >= kMinimumPeriodSeconds)) seconds = kMinimumPeriodSeconds;
+      if (seconds > kMaximumPeriodSeconds) seconds = kMaximumPeriodSeconds;
+      _writer->SetPeriod(seconds);
+    }
+    // Marked active before the start, so that a wait begun at once does not
+    // miss the first cycle; a failed start leaves it inactive and the queue
+    // for Destroy.
+    _writer->SetStarted(true);
+    if (!_writer->Create().IsOK()) _writer->SetStarted(false);
+  }
+
+  _logThreadIndex = args.GetEnvValueAsBool(KVX_LOG_THREAD_INDEX);
+
+  const std::string levelText = args.GetEnvValue(KVX_LOG_LEVEL);
+  const uint32_t n = levelText.empty() ? 1u : static_cast<uint32_t>(std::atoi(levelText.c_str()));
+  qxLogLevelEnum minimum;
+  minimum.SetFromNumericLogLevel(n);
+  _minimumLogLevel = minimum.GetValue();
+
+  std::string console = args.GetEnvValue(KVX_LOG_TO_CONSOLE);
+  for (char& c : console) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (console != "NO" && console != "FALSE") {
+    qxConsoleLogDevice& device = qxConsoleLogDevice::GetInstance();
+    if (console == "TERSE" || console == "BRIEF") device.SetVerboseOutput(false);
+    RegisterLogDevice(&device);
+  }
+}
+
+qxLogManager::~qxLogManager() { _ShutDown(); }
+
+void qxLogManager::_ShutDown() {
+  (void)Destroy();
+  UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
+  _shutDown = true;
+  // Whatever was handed over while shutting down goes to the devices still
+  // registered, like every later entry.
+  std::vector<qxLog*> rest;
+  _entriesQueue.Swap(rest);
+  ImmediateWrite(rest);
+  FlushDevices();
+  DeleteEntries(rest);
+}
+
+void qxLogManager::Write(qxLog& entry) {
+  if (!ShouldLog(entry.GetLogLevel())) return;
+  if (_forceFlush || _shutDown.load()) {
+    ImmediateWrite(entry);
+    FlushDevices();
+    return;
+  }
+  _entriesQueue.Push(entry);
+}
+
+void qxLogManager::ImmediateWrite(const qxLog& entry) {
+  qxMutexGuard guard(_deviceListMutex);
+  for (qxLogDevice* device : _devices) device->Write(entry);
+}
+
+void qxLogManager::ImmediateWrite(const std::vector<qxLog*>& entries) {
+  qxMutexGuard guard(_deviceListMutex);
+  for (qxLogDevice* device : _devices) {
+    for (const qxLog* entry : entries) device->Write(*entry);
+  }
+}
+
+void qxLogManager::FlushDevices() {
+  qxMutexGuard guard(_deviceListMutex);
+  for (qxLogDevice* device : _devices) device->Flush();
+}
+
+void qxLogManager::RegisterLogDevice(qxLogDevice* device) {
+  if (!device) return;
+  qxMutexGuard guard(_deviceListMutex);
+  for (qxLogDevice* registered : _devices) {
+    if (registered == device) return;
+  }
+  _devices.push_back(device);
+}
+
+void qxLogManager::UnregisterLogDevice(qxLogDevice* device) {
+  qxMutexGuard guard(_deviceListMutex);
+  for (auto it = _devices.begin(); it != _devices.end(); ++it) {
+    if (*it == device) {
+      _devices.erase(it);
+      return;
+    }
+  }
+}
+
+void qxLogManager::UnregisterAllLogDevices() {
+  qxMutexGuard guard(_deviceListMutex);
+  _devices.clear();
+}
+
+void qxLogManager::_DestroyAllDevices() {
+  qxMutexGuard guard(_deviceListMutex);
+  for (qxLogDevice* device : _devices) (void)device->Destroy();
+  _devices.clear();
+}
+
+void qxLogManager::SetRecommendedBufferCapacity(uint64_t n) {
+  const uint64_t m = n < kMaximumReserveEntries ? n : kMaximumReserveEntries;
+  _entriesQueue.Reserve(m);
+  qxMutexGuard guard(_destroyMutex);
+  if (_writer) _writer->SetReserveEntries(m);
+}
+
+void qxLogManager::WaitForWriteThreadToWriteQueueToDisk(const qxDoubleValueWrapper& timeoutSeconds) {
+  // Held so that Destroy cannot delete the writer under the wait; Destroy
+  // then waits at most for the end of the cycle.
+  qxMutexGuard guard(_destroyMutex);
+  if (_writer) _writer->WaitForCycle(timeoutSeconds);
+}
+
+qxErrorEnum qxLogManager::Destroy() {
+  if (_forceFlush) {
+    _DestroyAllDevices();
+    return qxErrorEnum();
+  }
+  {
+    qxMutexGuard guard(_destroyMutex);
+    if (_writer) {
+      _writer->Stop();
+      _writer.reset();
+    }
+    std::vector<qxLog*> rest;
+    _entriesQueue.Swap(rest);
+    ImmediateWrite(rest);
+    DeleteEntries(rest);
+    FlushDevices();
+  }
+  _DestroyAllDevices();
+  return qxErrorEnum();
+}
+
+// ---------------------------------------------------------------------------
+// Value formatting
+
+void qxLog::_AppendUnsigned(uint64_t value) {
+  if (!_text) return;
+  char digits[24];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  char ordered[24];
+  for (size_t i = 0; i < count; ++i) ordered[i] = digits[count - 1 - i];
+  _text->append(ordered, count);
+}
+
+void qxLog::_AppendSigned(int64_t value) {
+  if (!_text) return;
+  if (value >= 0) {
+    _AppendUnsigned(static_cast<uint64_t>(value));
+    return;
+  }
+  // Negated in unsigned arithmetic, so the most negative value prints in full.
+  _text->push_back('-');
+  _AppendUnsigned(0u - static_cast<uint64_t>(value));
+}
+
+qxLog& qxLog::operator<<(bool value) {
+  _Write(value ? "TRUE" : "FALSE");
+  return *this;
+}
+
+qxLog& qxLog::operator<<(char value) {
+  _AppendSigned(static_cast<signed char>(value));
+  return *this;
+}
+
+qxLog& qxLog::operator<<(unsigned char value) {
+  _AppendUnsigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(short value) {
+  _AppendSigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(unsigned short value) {
+  _AppendUnsigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(int value) {
+  _AppendSigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(unsigned int value) {
+  _AppendUnsigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const long& value) {
+  _AppendSigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(unsigned long value) {
+  _AppendUnsigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(long long value) {
+  _AppendSigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(unsigned long long value) {
+  _AppendUnsigned(value);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(float value) { return *this << static_cast<double>(value); }
+
+qxLog& qxLog::operator<<(const UserID& value) {
+  if (value.IsNull()) {
+    _Write("NULL");
+  } else if (value.IsNoChange()) {
+    _Write("NO_CHANGE");
+  } else {
+    _AppendUnsigned(value.GetValue());
+  }
+  return *this;
+}
+
+qxLog& qxLog::operator<<(double value) {
+  if (_text) _text->append(qxStringHelper::GetAsString(value));
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxDecimal& value) {
+  if (_text) value.AppendAsLogString(*_text, '.');
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxMoney& value) {
+  if (_text) _text->append(value.GetAsLogString('.'));
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxDateTime& value) {
+  if (_text) value.AppendAsLogString_Microseconds(*_text);
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxBitMask& value) {
+  if (_text) _text->append(value.GetShortDescription(" "));
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxEnum& value) {
+  if (_text) _text->append(value.GetShortDescription());
+  return *this;
+}
+
+qxLog& qxLog::operator<<(const qxErrorEnum& value) {
+  if (!_text) return *this;
+  _text->push_back('(');
+  _AppendUnsigned(value.GetValue());
+  _text->append(") ");
+  _text->append(value.GetShortDescription());
+  _text->append(" - '");
+  _text->append(value.GetLongDescription());
+  _text->push_back('\'');
+  return *this;
+}
+
+// ---------------------------------------------------------------------------
+// Hex dump
+
+qxErrorEnum qxLog::LogBufferAsHex(const char* buffer, uint64_t length, const uint32_t& bytesPerLine,
+                                  const uint32_t& maximumLines, char replacement, bool sohAsBar) {
+  if (buffer == nullptr) {
+    if (qxLogManager::ShouldLog(ErrorLevel())) {
+      qxLog(ErrorLevel(), kSourceFile, __LINE__)
+          << "Unable to dump memory as hex and ascii. A null buffer was passed in" << qxLogTerminator();
+    }
+    return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+  }
+  if (bytesPerLine == 0) {
+    if (qxLogManager::ShouldLog(ErrorLevel())) {
+      qxLog(ErrorLevel(), kSourceFile, __LINE__)
+          << "Unable to dump memory as hex and ascii. Bytes per line value is not valid" << qxLogTerminator();
+    }
+    return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+  }
+  // The limit wraps in 32 bits, as the interface defines it.
+  const uint32_t limit = bytesPerLine * maximumLines;
+  const uint64_t count = length < limit ? length : limit;
+  if (qxLogManager::ShouldLog(InfoLevel())) {
+    qxLog(InfoLevel(), kSourceFile, __LINE__) << "Dumping memory as hex and ascii. At most " << limit
+                                              << " bytes of data will be dumped" << qxLogTerminator();
+  }
+  static const char kHexDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  std::string chars;
+  uint32_t inLine = 0;
+  for (uint64_t i = 0; i < count; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(buffer[i]);
+    hex.push_back(kHexDigits[byte >> 4]);
+    hex.push_back(kHexDigits[byte & 0x0F]);
+    hex.push_back(' ');
+    if (byte >= 32 && byte <= 126) {
+      chars.push_back(static_cast<char>(byte));
+    } else if (byte == 1 && sohAsBar) {
+      chars.push_back('|');
+    } else {
+      chars.push_back(replacement);
+    }
+    if (++inLine == bytesPerLine) {
+      if (qxLogManager::ShouldLog(InfoLevel())) {
+        qxLog(InfoLevel(), kSourceFile, __LINE__) << hex << " " << chars << qxLogTerminator();
+      }
+      hex.clear();
+      chars.clear();
+      inLine = 0;
+    }
+  }
+  if (inLine > 0 && qxLogManager::ShouldLog(InfoLevel())) {
+    // Padded so the character column and the line width match full lines.
+    const uint32_t missing = bytesPerLine - inLine;
+    hex.append(3u * static_cast<size_t>(missing), ' ');
+    chars.append(missing, ' ');
+    qxLog(InfoLevel(), kSourceFile, __LINE__) << hex << " " << chars << qxLogTerminator();
+  }
+  return qxErrorEnum();
+}
