@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "qxBitMask.h"
+#include "qxClock.h"
 #include "qxCmdLineArgs.h"
 #include "qxDateTime.h"
 #include "qxDecimal.h"
@@ -213,8 +214,8 @@ void qxLogDeferredWriteThread::Stop() {
 void qxLogDeferredWriteThread::WaitForCycle(const qxDoubleValueWrapper& timeoutSeconds) {
   const bool limited = IsSet(timeoutSeconds);
   const double timeout = limited ? timeoutSeconds.GetValue() : 0.0;
-  struct timespec start {};
-  clock_gettime(CLOCK_MONOTONIC, &start);
+  int64_t start = 0;
+  (void)qxClock::GetMonotonicCount(start);
   qxMutexGuard guard(_cycleMutex);
   // The first cycle that takes the queue after this point writes everything
   // handed over before the call.
@@ -224,10 +225,9 @@ void qxLogDeferredWriteThread::WaitForCycle(const qxDoubleValueWrapper& timeoutS
       (void)_cycleCondition.Wait(_cycleMutex);
       continue;
     }
-    struct timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const double elapsed = static_cast<double>(now.tv_sec - start.tv_sec) +
-                           static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
+    int64_t now = start;
+    (void)qxClock::GetMonotonicCount(now);
+    const double elapsed = static_cast<double>(now - start) / static_cast<double>(qxClock::GetMonotonicFrequency());
     if (elapsed >= timeout) return;
     (void)_cycleCondition.TimedWait(_cycleMutex, timeout - elapsed);
   }

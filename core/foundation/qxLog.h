@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "qxBaseEnums.h"
-#include "qxCondition.h"
+#include "qxConditionRaw.h"
 #include "qxCoreExport.h"
+#include "qxDoubleValueWrapper.h"
 #include "qxErrorEnum.h"
 #include "qxMutex.h"
 #include "qxSemaphore.h"
