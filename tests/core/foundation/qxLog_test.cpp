@@ -106,7 +106,7 @@ std::vector<std::string> Lines(const std::string& text, char end = '\n') {
   return lines;
 }
 
-// Runs one LogChild case of this binary with the KVX_ variables of the
+// Runs one child case of this binary with the KVX_ variables of the
 // parent removed and the given ones set.
 ChildResult RunChild(const std::string& name, const std::vector<std::string>& variables) {
   const fs::path dir = fs::temp_directory_path() / ("kvx_log_child_" + std::to_string(::getpid()));
@@ -119,7 +119,7 @@ ChildResult RunChild(const std::string& name, const std::vector<std::string>& va
   }
   env.push_back(std::string(kChildVariable) + "=1");
   for (const std::string& v : variables) env.push_back(v);
-  std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=LogChild." + name};
+  std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=" + name};
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -320,7 +320,7 @@ TEST_F(LogFileChild, LinesAndRollover) {
   ASSERT_TRUE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit(200)));
   // A second Create keeps the open file and its limit.
   EXPECT_FALSE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit(5)));
-  // Each line is 56 bytes: three lines (168) stay, the fourth (224) crosses
+  // Each line is 64 bytes: three lines (192) stay, the fourth (256) crosses
   // the limit and still ends file 1; the fifth opens file 2.
   for (int i = 0; i < 5; ++i) Log("line " + std::to_string(i) + std::string(10, 'x'));
   (void)qxLogManager::GetInstance().Destroy();
@@ -398,7 +398,7 @@ TEST(LogManager, LevelFromEnvironment) {
     SCOPED_TRACE(c.value ? c.value : "(unset)");
     std::vector<std::string> env = {"KVX_LOG_TO_CONSOLE=brief"};
     if (c.value) env.push_back(std::string("KVX_LOG_LEVEL=") + c.value);
-    const ChildResult result = RunChild("EmitEveryLevel", env);
+    const ChildResult result = RunChild("LogChild.EmitEveryLevel", env);
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     std::vector<std::string> expected;
     for (const qxLogLevelEnum& level : kLevels) {
@@ -411,9 +411,9 @@ TEST(LogManager, LevelFromEnvironment) {
 }
 
 TEST(LogManager, ManagerCreationAndFiltering) {
-  ChildResult result = RunChild("DebugBeforeManagerIsDropped", {"KVX_LOG_LEVEL=0"});
+  ChildResult result = RunChild("LogChild.DebugBeforeManagerIsDropped", {"KVX_LOG_LEVEL=0"});
   EXPECT_EQ(result.exitCode, 0) << result.out;
-  result = RunChild("FirstEntryCreatesManagerThenIsFiltered", {"KVX_LOG_LEVEL=6", "KVX_LOG_TO_CONSOLE=TERSE"});
+  result = RunChild("LogChild.FirstEntryCreatesManagerThenIsFiltered", {"KVX_LOG_LEVEL=6", "KVX_LOG_TO_CONSOLE=TERSE"});
   EXPECT_EQ(result.exitCode, 0) << result.out;
   EXPECT_EQ(LogLines(result.out), std::vector<std::string>({"[ERR] kept"}));
 }
@@ -436,7 +436,7 @@ TEST(LogManager, ConsoleLineForms) {
   };
   for (const ConsoleCase& c : cases) {
     SCOPED_TRACE(c.env.empty() ? "(defaults)" : c.env[0]);
-    const ChildResult result = RunChild("ConsoleLines", c.env);
+    const ChildResult result = RunChild("LogChild.ConsoleLines", c.env);
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     const std::vector<std::string> lines = LogLines(result.out);
     if (c.pattern.empty()) {
@@ -449,12 +449,12 @@ TEST(LogManager, ConsoleLineForms) {
 }
 
 TEST(LogManager, ForcedFlush) {
-  const ChildResult result = RunChild("ForcedFlushWritesAtOnce", {"KVX_LOG_FORCE_FLUSH=true", "KVX_LOG_TO_CONSOLE=NO"});
+  const ChildResult result = RunChild("LogChild.ForcedFlushWritesAtOnce", {"KVX_LOG_FORCE_FLUSH=true", "KVX_LOG_TO_CONSOLE=NO"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST(LogManager, ExitWritesEverythingQueued) {
-  const ChildResult result = RunChild("ExitWritesQueuedEntries", {"KVX_LOG_TO_CONSOLE=brief", "KVX_LOG_TIME_BETWEEN_FLUSHES=5"});
+  const ChildResult result = RunChild("LogChild.ExitWritesQueuedEntries", {"KVX_LOG_TO_CONSOLE=brief", "KVX_LOG_TIME_BETWEEN_FLUSHES=5"});
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
   std::vector<std::string> expected;
   for (int i = 0; i < 100; ++i) expected.push_back("[INF] queued " + std::to_string(i));
@@ -462,17 +462,17 @@ TEST(LogManager, ExitWritesEverythingQueued) {
 }
 
 TEST(LogManager, NoLossDeferred) {
-  const ChildResult result = RunChild("NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_TIME_BETWEEN_FLUSHES=0.01"});
+  const ChildResult result = RunChild("LogChild.NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_TIME_BETWEEN_FLUSHES=0.01"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST(LogManager, NoLossDeferredSmallReserve) {
-  const ChildResult result = RunChild("NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_BUFF_RESERVE_ENTRIES=16"});
+  const ChildResult result = RunChild("LogChild.NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_BUFF_RESERVE_ENTRIES=16"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 TEST(LogManager, NoLossForcedFlush) {
-  const ChildResult result = RunChild("NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_FORCE_FLUSH=YES"});
+  const ChildResult result = RunChild("LogChild.NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_FORCE_FLUSH=YES"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
@@ -648,7 +648,7 @@ TEST(LogValues, Numbers) {
 }
 
 TEST(LogValues, ValueTypes) {
-  qxMoney nullMoney(qxDecimal(1250, 2), qxCurrencyEnum(QX_CURRENCY_GBP));
+  qxMoney nullMoney(qxDecimal::ConstructFromValueAndDecimalPlaces(1250, 2), qxCurrencyEnum(QX_CURRENCY_GBP));
   nullMoney.SetNull();
   const std::pair<std::string, std::string> rows[] = {
       {Text(qxLog::UserID(4294967295u)), "NULL"},
@@ -656,9 +656,9 @@ TEST(LogValues, ValueTypes) {
       {Text(qxLog::UserID(7u)), "7"},
       {Text(qxDecimal(qxNoChangeInit)), "NO_CHANGE"},
       {Text(qxDecimal(qxNullInit)), "NULL"},
-      {Text(qxDecimal(static_cast<int64_t>(1250), 3)), "1.250"},
-      {Text(qxMoney(qxDecimal(static_cast<int64_t>(1250), 2), qxCurrencyEnum())), "12.50???"},
-      {Text(qxMoney(qxDecimal(static_cast<int64_t>(1250), 2), qxCurrencyEnum(QX_CURRENCY_GBP))), "12.50GBP"},
+      {Text(qxDecimal::ConstructFromValueAndDecimalPlaces(1250, 3)), "1.250"},
+      {Text(qxMoney(qxDecimal::ConstructFromValueAndDecimalPlaces(1250, 2), qxCurrencyEnum())), "12.50???"},
+      {Text(qxMoney(qxDecimal::ConstructFromValueAndDecimalPlaces(1250, 2), qxCurrencyEnum(QX_CURRENCY_GBP))), "12.50GBP"},
       {Text(nullMoney), "NULL"},
       {Text(qxDateTime(2024, 3, 5, 14, 7, 9, 123456)), qxDateTime(2024, 3, 5, 14, 7, 9, 123456).GetAsLogString_Microseconds()},
       {Text(qxDateTime(qxNullInit)), "NULL"},
@@ -684,7 +684,7 @@ ChildResult RunFileChild(const std::string& name, const std::string& dir, std::v
   bool hasRoot = false;
   for (const std::string& v : env) hasRoot = hasRoot || v.rfind("KVX_LOG_DIRECTORY=", 0) == 0;
   if (!hasRoot) env.push_back("KVX_LOG_DIRECTORY=" + dir + "/root");
-  return RunChild(name, env);
+  return RunChild("LogFileChild." + name, env);
 }
 
 std::vector<fs::path> LogFiles(const std::string& root) {
@@ -724,7 +724,7 @@ TEST(LogFileDevice, LinesNamesAndRollover) {
     SCOPED_TRACE(lines[i]);
     ASSERT_FALSE(lines[i].empty());
     EXPECT_EQ(lines[i].back(), '\r');
-    EXPECT_EQ(lines[i].size() + 1, 56u);
+    EXPECT_EQ(lines[i].size() + 1, 64u);
     std::smatch text;
     const std::string body = lines[i].substr(0, lines[i].size() - 1);
     ASSERT_TRUE(std::regex_match(body, text, std::regex(kFileLine)));
