@@ -172,12 +172,13 @@ bool qxSyntheticOrderTypeEnum::CanChildOrdersBeShownOnPricingScreens() const {
 
 // ---------------------------------------------------------------------------
 bool qxSyntheticChildOrderTypeEnum::SupportsUserAmendments(const qxSyntheticOrderTypeEnum& parentType) const {
-  const bool amendableParent =
-      parentType == QX_SYNTH_ORDER_TYPE_SPREAD || parentType == QX_SYNTH_ORDER_TYPE_TOLVANE;
+  const bool amendableParent = parentType == QX_SYNTH_ORDER_TYPE_SPREAD || parentType == QX_SYNTH_ORDER_TYPE_TOLVANE;
   return amendableParent && FindChildOrderRole(_value).userAmendable;
 }
 
-bool qxSyntheticChildOrderTypeEnum::IsSpreadWorkingChildOrder() const { return FindChildOrderRole(_value).spreadWorking; }
+bool qxSyntheticChildOrderTypeEnum::IsSpreadWorkingChildOrder() const {
+  return FindChildOrderRole(_value).spreadWorking;
+}
 
 bool qxSyntheticChildOrderTypeEnum::IsSpreadHedgeChildOrder() const { return FindChildOrderRole(_value).spreadHedge; }
 

@@ -150,7 +150,9 @@ constexpr WorkspaceGroupPrefix kWorkspaceGroupPrefixes[] = {
 bool qxClickTradingActionsEnum::IsClickJoinMarketAction() const {
   return FindClickTradingAction(_value).action == CA::JoinMarket;
 }
-bool qxClickTradingActionsEnum::IsClickTradeAction() const { return FindClickTradingAction(_value).action == CA::Trade; }
+bool qxClickTradingActionsEnum::IsClickTradeAction() const {
+  return FindClickTradingAction(_value).action == CA::Trade;
+}
 bool qxClickTradingActionsEnum::IsShowJoinMarketTicketAction() const {
   return FindClickTradingAction(_value).action == CA::ShowJoinMarketTicket;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qxApplicationEnums.h"
@@ -14,7 +15,6 @@
 #include "qxCurrencyEnums.h"
 #include "qxDataEnums.h"
 #include "qxEnumTable.h"
-#include "qxEnumWalk.h"
 #include "qxErrorEnum.h"
 #include "qxExchangeFIXEnums.h"
 #include "qxFunctionEnum.h"
@@ -27,6 +27,14 @@
 #include "qxTradingScreenEnums.h"
 
 namespace {
+
+std::vector<qxEnumTable::Row> RowsOf(std::string_view className) {
+  std::vector<qxEnumTable::Row> rows;
+  for (const qxEnumTable::Row& row : qxEnumTable::kRows) {
+    if (row.className == className) rows.push_back(row);
+  }
+  return rows;
+}
 
 struct Registered {
   std::vector<std::string> classes;
@@ -44,7 +52,7 @@ void CheckClass(const char* name, Registered& seen) {
   std::vector<qxEnumValue> registered;
   probe.GetRegisteredEnumValuesForInstance(registered);
 
-  const std::vector<qxEnumTable::Row> rows = qxEnumWalk::RowsOf(name);
+  const std::vector<qxEnumTable::Row> rows = RowsOf(name);
   EXPECT_FALSE(rows.empty());
   std::vector<qxEnumValue> expected;
   for (const qxEnumTable::Row& row : rows) {
@@ -59,7 +67,8 @@ void CheckClass(const char* name, Registered& seen) {
     EXPECT_EQ(parsed.GetValue(), row.value);
 
     if (!seen.valueOwner.emplace(row.value, name).second) seen.duplicates.push_back(std::to_string(row.value));
-    if (!seen.tokenOwner.emplace(std::string(row.token), name).second) seen.duplicates.push_back(std::string(row.token));
+    if (!seen.tokenOwner.emplace(std::string(row.token), name).second)
+      seen.duplicates.push_back(std::string(row.token));
   }
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(registered, expected);

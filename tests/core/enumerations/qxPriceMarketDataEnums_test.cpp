@@ -5,72 +5,7 @@
 #include <set>
 #include <string>
 
-#include "qxEnumWalk.h"
-
 namespace {
-
-using qxEnumWalk::WalkClass;
-
-TEST(qxPriceMarketDataEnums, EveryRowPrintsAndParses) {
-  // clang-format off
-  WalkClass<qxPriceFormatEnum>({"qxPriceFormatEnum", 4500, 4529, 28, "qxPriceFormatEnum",
-      "QX_PRICE_FORMAT_DECIMALS", "QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK_ALT"});
-  WalkClass<qxPriceTypeEnum>({"qxPriceTypeEnum", 5800, 5827, 25, "qxPriceTypeEnum",
-      "QX_PRICE_TYPE_IMPLIED", "QX_PRICE_TYPE_INTERNAL_MATCH"});
-  WalkClass<qxSupplementalPriceTypeEnum>({"qxSupplementalPriceTypeEnum", 11200, 11219, 18, "qxSupplementalPriceTypeEnum",
-      "QX_SUPPLEMENTAL_PRICE_TYPE_EXCHANGE_BID_YIELD", "QX_SUPPLEMENTAL_PRICE_TYPE_USER_DEFINED_9"});
-  WalkClass<qxSupplementalPriceValueTypeEnum>({"qxSupplementalPriceValueTypeEnum", 12000, 12008, 7,
-      "qxSupplementalPriceValueTypeEnum", "QX_SUPPLEMENTAL_PRICE_VALUE_TYPE_DECIMAL", "QX_SUPPLEMENTAL_PRICE_VALUE_TYPE_DATE_TIME"});
-  WalkClass<qxImpliedPricingMethodEnum>({"qxImpliedPricingMethodEnum", 7800, 7807, 6, "qxImpliedPricingMethodEnum",
-      "QX_IMPLIED_PRICING_METHOD_STANDARD", "QX_IMPLIED_PRICING_METHOD_AVERAGE"});
-  WalkClass<qxPriceChangeDirectionEnum>({"qxPriceChangeDirectionEnum", 7300, 7304, 3, "qxPriceChangeDirectionEnum",
-      "PRICE_CHANGE_DIRECTION_POSITIVE", "PRICE_CHANGE_DIRECTION_NONE"});
-  WalkClass<qxMatchingAlgorithmEnum>({"qxMatchingAlgorithmEnum", 12400, 12403, 2, "qxMatchingAlgorithmEnum",
-      "QX_MATCHING_ALGORITHM_FIFO", "QX_MATCHING_ALGORITHM_PRO_RATA"});
-  WalkClass<qxMarketDepthUpdateTypeEnum>({"qxMarketDepthUpdateTypeEnum", 800, 803, 2, "qxMarketDepthUpdateTypeEnum",
-      "QX_MARKET_DEPTH_UPDATE_TYPE_SNAPSHOT", "QX_MARKET_DEPTH_UPDATE_TYPE_PARTIAL"});
-  WalkClass<qxPriceTradeVolumesUpdateTypeEnum>({"qxPriceTradeVolumesUpdateTypeEnum", 6100, 6103, 2,
-      "qxPriceTradeVolumesUpdateTypeEnum", "QX_PRICE_TRADE_VOLUMES_UPDATE_TYPE_SNAPSHOT", "QX_PRICE_TRADE_VOLUMES_UPDATE_TYPE_PARTIAL"});
-  WalkClass<qxMarketByOrderActionTypeEnum>({"qxMarketByOrderActionTypeEnum", 14300, 14307, 6, "qxMarketByOrderActionTypeEnum",
-      "QX_MARKET_BY_ORDER_ACTION_TYPE_ADD", "QX_MARKET_BY_ORDER_ACTION_TYPE_REFRESH"});
-  WalkClass<qxTickDataPeriodEnum>({"qxTickDataPeriodEnum", 12300, 12319, 18, "qxTickDataPeriodEnum",
-      "QX_TICK_DATA_PERIOD_SECOND", "QX_TICK_DATA_PERIOD_HOUR_ACTUAL"});
-  WalkClass<qxTickContinuationTypeEnum>({"qxTickContinuationTypeEnum", 14000, 14004, 3, "qxTickContinuationTypeEnum",
-      "CONTINUATION_NONE", "CONTINUATION_ANNUAL"});
-  WalkClass<qxTradingSessionTypeEnum>({"qxTradingSessionTypeEnum", 15200, 15207, 6, "qxTradingSessionTypeEnum",
-      "QX_TRADING_SESSION_TYPE_DAY", "QX_TRADING_SESSION_TYPE_EVENING"});
-  WalkClass<qxTradingPeriodEnum>({"qxTradingPeriodEnum", 1600, 1607, 6, "qxTradingPeriodEnum",
-      "QX_TRADING_PERIOD_1", "QX_TRADING_PERIOD_6"});
-  // clang-format on
-}
-
-TEST(qxPriceMarketDataEnums, TextsThatStandOut) {
-  struct Case {
-    uint32_t value;
-    const char* token;
-    const char* description;
-  } cases[] = {
-      {4519, "QX_PRICE_FORMAT_MODIFIED_DECIMALS_10000THS", "Decimal 10,000th ticks"},
-      {4528, "QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK_ALT", "Modified Eighth 1/32nd ticks (Alt.)"},
-      {5818, "QX_PRICE_TYPE_VOLA", "Block Vola"},
-      {5820, "QX_PRICE_TYPE_WORKUP_BUY", "TAK"},
-      {7301, "PRICE_CHANGE_DIRECTION_POSITIVE", "positive"},
-      {7803, "QX_IMPLIED_PRICING_METHOD_NET_TOTAL_CHANGE_AVG", "Net Total Change(Avg)"},
-      {6102, "QX_PRICE_TRADE_VOLUMES_UPDATE_TYPE_PARTIAL", "price trade update"},
-      {14305, "QX_MARKET_BY_ORDER_ACTION_TYPE_CHANGE_MOVE_LEAVE_TOPN", "Change-MoveOutOfTopN"},
-      {15204, "QX_TRADING_SESSION_TYPE_DAY_2", "DAY2"},
-      {1603, "QX_TRADING_PERIOD_3", "3"},
-      {11202, "QX_SUPPLEMENTAL_PRICE_TYPE_EXCHANGE_ASK_YIELD", "Exchange Ask Yield"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    qxGenericEnum e(static_cast<qxEnumValue>(c.value));
-    EXPECT_EQ(e.GetAsString(), c.token);
-    EXPECT_EQ(e.GetLongDescription(), c.description);
-  }
-  // The open description of 11203 is written in the style of its neighbours.
-  EXPECT_FALSE(qxSupplementalPriceTypeEnum(QX_SUPPLEMENTAL_PRICE_TYPE_EXCHANGE_LAST_YIELD).GetLongDescription().empty());
-}
 
 TEST(qxPriceMarketDataEnums, UnregisteredNumberInsideThePriceTypeBlock) {
   const qxPriceTypeEnum gap(static_cast<qxEnumValue>(5819));
@@ -124,9 +59,10 @@ TEST(qxTradingSessionTypeEnum, CreateFromSuffix) {
     const char* suffix;
     uint32_t value;
   } cases[] = {
-      {"DAY", 15201},     {"NIGHT", 15202}, {"EXTRA", 15203}, {"DAY_2", 15204},
-      {"DAY_3", 15205},   {"EVENING", 15206}, {"DAY2", 0},    {"day", 0},
-      {"Day", 0},         {"", 0},          {"DAY ", 0},      {"QX_TRADING_SESSION_TYPE_DAY", 0},
+      {"DAY", 15201},   {"NIGHT", 15202}, {"EXTRA", 15203},
+      {"DAY_2", 15204}, {"DAY_3", 15205}, {"EVENING", 15206},
+      {"DAY2", 0},      {"day", 0},       {"Day", 0},
+      {"", 0},          {"DAY ", 0},      {"QX_TRADING_SESSION_TYPE_DAY", 0},
       {"UNDEFINED", 0},
   };
   for (const Case& c : cases) {

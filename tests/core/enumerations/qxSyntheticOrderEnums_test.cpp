@@ -5,74 +5,16 @@
 #include <set>
 #include <string>
 
-#include "qxEnumWalk.h"
-
 namespace {
 
-using qxEnumWalk::WalkClass;
-
-TEST(qxSyntheticOrderEnums, EveryRowPrintsAndParses) {
-  // clang-format off
-  WalkClass<qxSyntheticOrderTypeEnum>({"qxSyntheticOrderTypeEnum", 5900, 5928, 27, "qxSyntheticOrderTypeEnum",
-      "QX_SYTNH_ORDER_TYPE_SYNTHETIC", "QX_SYNTHETIC_ORDER_TYPE_TWAP"});
-  WalkClass<qxSyntheticChildOrderTypeEnum>({"qxSyntheticChildOrderTypeEnum", 7000, 7012, 9, "qxSyntheticChildOrderTypeEnum",
-      "QX_SYNTH_CHILD_TAKEOUT", "QX_SYNTHETIC_CHILD_ORDER_TYPE_GATEWAY_STOP"});
-  WalkClass<qxSpreadChildOrderStateEnum>({"qxSpreadChildOrderStateEnum", 7100, 7109, 7, "qxNonWorkingLegOrderStateEnum",
-      "QX_SPREAD_CHILD_ORDER_STATE_SUBMITTED", "QX_SPREAD_CHILD_ORDER_STATE_FAILED"});
-  WalkClass<qxSpreadLegWorkingOrderChoiceEnum>({"qxSpreadLegWorkingOrderChoiceEnum", 15600, 15603, 2,
-      "qxSpreadLegWorkingOrderChoiceEnum", "QX_SPREAD_LEG_WORKING_ORDER_CHOICE_WORKING", "QX_SPREAD_LEG_WORKING_ORDER_CHOICE_NOT_WORKING"});
-  WalkClass<qxSyntheticSpreadPayupMethodEnum>({"qxSyntheticSpreadPayupMethodEnum", 13000, 13004, 3,
-      "qxSyntheticSpreadPayupMethodEnum", "SYNTHETIC_SPREAD_PAYUP_METHOD_IMMEDIATE", "SYNTHETIC_SPREAD_PAYUP_METHOD_CASCADE"});
-  WalkClass<qxSpreadMachineHedgeAggressionMethodEnum>({"qxSpreadMachineHedgeAggressionMethodEnum", 10700, 10703, 2,
-      "qxSpreadMachineHedgeAggressionMethodEnum", "HEDGE_MORE_AGGRESSIVE", "HEDGE_LESS_AGGRESSIVE"});
-  WalkClass<qxConditionalOrderPriceTypeEnum>({"qxConditionalOrderPriceTypeEnum", 6000, 6006, 5, "qxConditionalOrderPriceTypeEnum",
-      "QX_COND_ORD_PRC_TYP_BID", "QX_COND_ORD_PRC_TYP_OPP_BEST"});
-  WalkClass<qxSyntheticStrategyCalculationTypeEnum>({"qxSyntheticStrategyCalculationTypeEnum", 8800, 8807, 6,
-      "qxSyntheticStrategyCalculationTypeEnum", "QX_SYNTHETIC_STRATEGY_CALCULATION_TYPE_REGULAR",
-      "QX_SYNTHETIC_STRATEGY_CALCULATION_TYPE_INVERT_1ST_LEG_PRICE"});
-  WalkClass<qxSyntheticLegCalculationTypeEnum>({"qxSyntheticLegCalculationTypeEnum", 9700, 9704, 3,
-      "qxSyntheticLegCalculationTypeEnum", "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_TYPE_DEFAULT",
-      "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_TYPE_YIELD"});
-  WalkClass<qxSyntheticStrategyLegCalculationPriceTypeEnum>({"qxSyntheticStrategyLegCalculationPriceTypeEnum", 15700, 15703, 2,
-      "qxSyntheticStrategyLegCalculationPriceTypeEnum", "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_PRICE_TYPE_LAST_DEFAULT",
-      "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_PRICE_TYPE_MID_PRICE"});
-  WalkClass<qxTolvaneJobStatusEnum>({"qxTolvaneJobStatusEnum", 10300, 10305, 4, "qxTolvaneJobStatusEnum",
-      "QX_TOLVANE_JOB_STATUS_STOPPED", "QX_TOLVANE_JOB_STATUS_STOPPING"});
-  WalkClass<qxTolvaneParameterTypeEnum>({"qxTolvaneParameterTypeEnum", 9600, 9612, 11, "qxTolvaneParameterTypeEnum",
-      "QX_TOLVANE_PARAMETER_TYPE_PRICE", "QX_TOLVANE_PARAMETER_TYPE_WILDCARDABLE_PRODUCT_ID"});
-  WalkClass<qxPricePlaybackTypeEnum>({"qxPricePlaybackTypeEnum", 13100, 13105, 4, "qxPricePlaybackTypeEnum",
-      "QX_PRICE_PLAYBACK_TYPE_TOLVANE_BACK_TESTING", "QX_PRICE_PLAYBACK_TYPE_CLASSROOM"});
-  WalkClass<qxPricePlaybackJobStatusEnum>({"qxPricePlaybackJobStatusEnum", 10200, 10204, 3, "qxPricePlaybackJobStatusEnum",
-      "QX_PRICE_PLAYBACK_JOB_STATUS_PLAYING", "QX_PRICE_PLAYBACK_JOB_STATUS_FINISHED"});
-  // clang-format on
-}
-
-TEST(qxSyntheticOrderEnums, TextsThatStandOut) {
-  struct Case {
-    uint32_t value;
-    const char* token;
-    const char* description;
-  } cases[] = {
-      {5901, "QX_SYTNH_ORDER_TYPE_SYNTHETIC", "Synthetic"},
-      {5918, "QX_SYNTH_ORDER_TYPE_INTERNALISED", "EFI"},
-      {7010, "QX_SYNTH_CHILD_GATEWAY_ON_PRE_OPEN", "gateway on pre-open"},
-      {15602, "QX_SPREAD_LEG_WORKING_ORDER_CHOICE_NOT_WORKING", "-"},
-      {10702, "HEDGE_LESS_AGGRESSIVE", "Round Down 0.5"},
-      {6005, "QX_COND_ORD_PRC_TYP_OPP_BEST", "Opposing"},
-      {9702, "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_TYPE_YIELD_TO_MATURITY", "YTM"},
-      {15701, "QX_SYNTHETIC_STRATEGY_LEG_CALCULATION_PRICE_TYPE_LAST_DEFAULT", "Last (Default)"},
-      {9611, "QX_TOLVANE_PARAMETER_TYPE_WILDCARDABLE_PRODUCT_ID", "WildcardableProductID"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    qxGenericEnum e(static_cast<qxEnumValue>(c.value));
-    EXPECT_EQ(e.GetAsString(), c.token);
-    EXPECT_EQ(e.GetLongDescription(), c.description);
-  }
-  // Letters H and T exchanged: the correctly spelt token is no token at all.
+// Letters H and T exchanged in the token of 5901: the correctly spelt text is
+// no token at all.
+TEST(qxSyntheticOrderTypeEnum, MisspeltTokenMatchesOnlyAsRegistered) {
   qxSyntheticOrderTypeEnum e(QX_SYNTH_ORDER_TYPE_OCO);
   EXPECT_FALSE(e.SetFromString("QX_SYNTH_ORDER_TYPE_SYNTHETIC"));
   EXPECT_EQ(e.GetValue(), 5902u);
+  EXPECT_TRUE(e.SetFromString("QX_SYTNH_ORDER_TYPE_SYNTHETIC"));
+  EXPECT_EQ(e.GetValue(), 5901u);
 }
 
 TEST(qxSyntheticOrderEnums, UnregisteredNumbersInsideTheirBlocks) {

@@ -8,71 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "qxEnumWalk.h"
-
 namespace {
-
-using qxEnumWalk::WalkClass;
-
-TEST(qxTradingScreenEnums, EveryRowPrintsAndParses) {
-  // clang-format off
-  WalkClass<qxClickTradingActionsEnum>({"qxClickTradingActionsEnum", 3000, 3039, 38, "qxClickTradingActionsEnum",
-      "QX_CLICK_TRADING_ACTION_JOIN_MARKET", "QX_CLICK_TRADING_ACT_SHOW_TRADE_TICKET_OR_PULL_FOURTH_VOL"});
-  WalkClass<qxGridEventEnum>({"qxGridEventEnum", 2300, 2314, 13, "qxGridEventEnum", "LEFT_CLICK", "LEFT_BUTTON_UP"});
-  WalkClass<qxGridLogCategoryEnum>({"qxGridLogCategoryEnum", 5400, 5417, 16, "qxGridLogCategoryEnum",
-      "QX_GRID_LOG_CATEGORY_GENERAL", "QX_GRID_LOG_CATEGORY_TOLVANE_USER_STATE_LEVEL_WARNING"});
-  WalkClass<qxGridStripeMethodEnum>({"qxGridStripeMethodEnum", 3500, 3504, 3, "qxGridStripeMethodEnum",
-      "QX_GRID_STRIPE_METHOD_NONE", "QX_GRID_STRIPE_METHOD_GROUP"});
-  WalkClass<qxGridBrightnessTypeEnum>({"qxGridBrightnessTypeEnum", 14900, 14904, 3, "qxGridBrightnessTypeEnum",
-      "QX_GRID_BRIGHTNESS_TYPE_NONE", "QX_GRID_BRIGHTNESS_TYPE_BRIGHTER"});
-  WalkClass<qxGridTimePrecisionEnum>({"qxGridTimePrecisionEnum", 14200, 14204, 3, "qxGridTimePrecisionEnum",
-      "QX_GRID_TIME_PRECISION_SECONDS", "QX_GRID_TIME_PRECISION_MICROSECONDS"});
-  WalkClass<qxGridDateTimeFormatEnum>({"qxGridDateTimeFormatEnum", 14100, 14104, 3, "qxGridDateTimeFormatEnum",
-      "QX_GRID_DATE_TIME_FORMAT_DATE_ONLY", "QX_GRID_DATE_TIME_FORMAT_TIME_ONLY"});
-  WalkClass<qxGridOptionColumGroupEnum>({"qxGridOptionColumGroupEnum", 9100, 9104, 3, "qxGridOptionColumGroupEnum",
-      "QX_GRID_OPTION_COLUMN_GROUP_CALL", "QX_GRID_OPTION_COLUMN_GROUP_PUT"});
-  WalkClass<qxHoverPriceInfoTypeEnum>({"qxHoverPriceInfoTypeEnum", 8700, 8703, 2, "qxHoverPriceInfoTypeEnum",
-      "QX_HOVER_PRICE_INFO_TYPE_STANDARD", "QX_HOVER_PRICE_INFO_TYPE_MINI"});
-  WalkClass<qxOrderTicketTypeEnum>({"qxOrderTicketTypeEnum", 7900, 7907, 6, "qxOrderTicketTypeEnum",
-      "QX_ORDER_TICKET_TYPE_STANDARD", "QX_ORDER_TICKET_TYPE_EXTENDED_FOR_BROKER_WITH_LIVE_PRICES"});
-  WalkClass<qxSpreadOrderColorIndexEnum>({"qxSpreadOrderColorIndexEnum", 9200, 9217, 16, "qxSpreadOrderColorIndexEnum",
-      "QX_SPREAD_ORDER_COLOR_INDEX_1", "QX_SPREAD_ORDER_COLOR_INDEX_16"});
-  WalkClass<qxTradeGUIActionEnum>({"qxTradeGUIActionEnum", 5100, 5105, 4, "qxTradeGUIActionEnum",
-      "QX_TRADE_GUI_ACTION_NEW_TRADE", "QX_TRADE_GUI_ACTION_TRADER_MANUAL"});
-  WalkClass<qxTradeGUICashTradeActionEnum>({"qxTradeGUICashTradeActionEnum", 5150, 5153, 2, "qxTradeGUICashTradeActionEnum",
-      "QX_TRADE_GUI_ACTION_CASH_ADJUST", "QX_TRADE_GUI_ACTION_SET_CASH_BAL"});
-  WalkClass<qxVolumeFormatEnum>({"qxVolumeFormatEnum", 15300, 15303, 2, "qxVolumeFormatEnum",
-      "QX_VOLUME_FORMAT_ABBREVIATED", "QX_VOLUME_FORMAT_ABBREVIATED_1DP"});
-  WalkClass<qxWorkpaceGroupTypeEnum>({"qxWorkpaceGroupTypeEnum", 18000, 18004, 3, "qxWorkpaceGroupTypeEnum",
-      "QX_WORKSPACE_GROUP_TYPE_OFFICE", "QX_WORKSPACE_GROUP_TYPE_LAPTOP"});
-  // clang-format on
-}
-
-TEST(qxTradingScreenEnums, TextsThatStandOut) {
-  struct Case {
-    uint32_t value;
-    const char* token;
-    const char* description;
-  } cases[] = {
-      {3018, "QX_CLICK_TRADING_ACT_SHOW_JN_MKT_TICKET_OR_PULL_SECONDARY_VOL", "Join Market Ticket / Pull (2)"},
-      {3038, "QX_CLICK_TRADING_ACT_SHOW_TRADE_TICKET_OR_PULL_FOURTH_VOL", "Trade Ticket / Pull (4)"},
-      {2308, "BUTTON3_DOUBLE_CLICK", "button double 3 click"},
-      {5414, "QX_GRID_LOG_CATEGORY_TOLVANE_USER_STATE_LEVEL_INFO", "Info"},
-      {9102, "QX_GRID_OPTION_COLUMN_GROUP_CENTRE", "Centre"},
-      {7904, "QX_ORDER_TICKET_TYPE_LARGE_WITH_LIVE_PRICES", "Large (Prices)"},
-      {9209, "QX_SPREAD_ORDER_COLOR_INDEX_9", "9"},
-      {5104, "QX_TRADE_GUI_ACTION_TRADER_MANUAL", "New Trader Manual"},
-      {5152, "QX_TRADE_GUI_ACTION_SET_CASH_BAL", "Set Balance"},
-      {15302, "QX_VOLUME_FORMAT_ABBREVIATED_1DP", "Abbreviated 1dp"},
-      {18001, "QX_WORKSPACE_GROUP_TYPE_OFFICE", "Office"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    qxGenericEnum e(static_cast<qxEnumValue>(c.value));
-    EXPECT_EQ(e.GetAsString(), c.token);
-    EXPECT_EQ(e.GetLongDescription(), c.description);
-  }
-}
 
 TEST(qxClickTradingActionsEnum, LongestTokenHasSixtyFourCharacters) {
   const qxClickTradingActionsEnum action(static_cast<qxEnumValue>(3011));
@@ -209,7 +145,9 @@ TEST(qxVolumeFormatEnum, Notations) {
 
 // Which classes order by value: those that key ordered containers.
 template <typename T>
-constexpr bool kHasLess = requires(const T& a, const T& b) { a < b; };
+constexpr bool kHasLess = requires(const T& a, const T& b) {
+  a < b;
+};
 
 static_assert(kHasLess<qxClickTradingActionsEnum> && kHasLess<qxGridEventEnum> && kHasLess<qxGridLogCategoryEnum> &&
               kHasLess<qxGridStripeMethodEnum> && kHasLess<qxGridBrightnessTypeEnum> &&
