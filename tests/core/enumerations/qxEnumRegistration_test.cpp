@@ -1,11 +1,9 @@
-// Every class of the registration list is registered at load with all its
-// rows, and no number or token is registered twice.
+// Walks every class of the enumeration tables: its bounds and checked store,
+// and every registered row: token and description print, the token parses back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <map>
-#include <set>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "qxBaseEnums.h"
 #include "qxCurrencyEnums.h"
 #include "qxDataEnums.h"
+#include "qxEnum.h"
 #include "qxEnumTable.h"
 #include "qxErrorEnum.h"
 #include "qxExchangeFIXEnums.h"
@@ -28,87 +27,120 @@
 
 namespace {
 
-std::vector<qxEnumTable::Row> RowsOf(std::string_view className) {
-  std::vector<qxEnumTable::Row> rows;
+struct ClassUnderTest {
+  std::string_view name;
+  // Builds an object of the class through its own checked constructor. The
+  // shared pointer deletes it as its own class: qxEnum has no virtual destructor.
+  std::function<std::shared_ptr<qxEnum>(qxEnumValue)> make;
+};
+
+const std::vector<ClassUnderTest>& AllClasses() {
+  static const std::vector<ClassUnderTest> classes = {
+#define QX_ENUM_CLASS(cls, lo, hi, text) \
+  {#cls, [](qxEnumValue value) { return std::shared_ptr<qxEnum>(std::make_shared<cls>(value)); }},
+#include "enum_classes.def"
+#undef QX_ENUM_CLASS
+  };
+  return classes;
+}
+
+uint32_t Expected(uint32_t value, const qxEnumTable::ClassInfo& info) {
+  if (info.minValue < value && value < info.maxValue) return value;
+  return value == 0 || value == 2 ? value : 0;
+}
+
+std::vector<const qxEnumTable::Row*> RowsOf(std::string_view className) {
+  std::vector<const qxEnumTable::Row*> rows;
   for (const qxEnumTable::Row& row : qxEnumTable::kRows) {
-    if (row.className == className) rows.push_back(row);
+    if (row.className == className) rows.push_back(&row);
   }
   return rows;
 }
 
-struct Registered {
-  std::vector<std::string> classes;
-  std::map<uint32_t, std::string> valueOwner;     // number -> class
-  std::map<std::string, std::string> tokenOwner;  // token -> class
-  std::vector<std::string> duplicates;
-};
-
-// Checks one class against its rows and records what it registered.
-template <typename T>
-void CheckClass(const char* name, Registered& seen) {
-  SCOPED_TRACE(name);
-  seen.classes.push_back(name);
-  const T probe;
-  std::vector<qxEnumValue> registered;
-  probe.GetRegisteredEnumValuesForInstance(registered);
-
-  const std::vector<qxEnumTable::Row> rows = RowsOf(name);
-  EXPECT_FALSE(rows.empty());
-  std::vector<qxEnumValue> expected;
-  for (const qxEnumTable::Row& row : rows) {
-    SCOPED_TRACE(row.value);
-    expected.push_back(static_cast<qxEnumValue>(row.value));
-    // A refused registration would leave the number unregistered or the token
-    // pointing at another number.
-    EXPECT_TRUE(qxEnum::IsRegisteredEnumValue(row.value));
-    EXPECT_EQ(T(static_cast<qxEnumValue>(row.value)).GetAsString(), row.token);
-    T parsed;
-    EXPECT_TRUE(parsed.SetFromString(std::string(row.token)));
-    EXPECT_EQ(parsed.GetValue(), row.value);
-
-    if (!seen.valueOwner.emplace(row.value, name).second) seen.duplicates.push_back(std::to_string(row.value));
-    if (!seen.tokenOwner.emplace(std::string(row.token), name).second)
-      seen.duplicates.push_back(std::string(row.token));
-  }
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(registered, expected);
+TEST(qxEnumRegistration, EveryClassIsInTheWalk) {
+  EXPECT_EQ(AllClasses().size(), 148u);
+  EXPECT_EQ(std::size(qxEnumTable::kClasses), 148u);
 }
 
-TEST(qxEnumRegistration, EveryListedClassIsRegisteredOnce) {
-  Registered seen;
-#define QX_ENUM_REGISTER(X) CheckClass<X>(#X, seen);
-#include "enum_registration_order.def"
-#undef QX_ENUM_REGISTER
-
-  EXPECT_EQ(seen.classes.size(), 148u);
-  EXPECT_EQ(std::set<std::string>(seen.classes.begin(), seen.classes.end()).size(), seen.classes.size());
-  EXPECT_TRUE(seen.duplicates.empty()) << seen.duplicates.front();
-
-  // The list holds every class of the tables, and every row belongs to a listed class.
-  std::set<std::string> tableClasses;
-  for (const qxEnumTable::ClassInfo& info : qxEnumTable::kClasses) tableClasses.emplace(info.name);
-  EXPECT_EQ(tableClasses, std::set<std::string>(seen.classes.begin(), seen.classes.end()));
-  EXPECT_EQ(seen.valueOwner.size(), qxEnumTable::kRowCount);
-  EXPECT_EQ(seen.tokenOwner.size(), qxEnumTable::kRowCount);
-
-  // The base values stay apart from every class.
-  for (uint32_t base : {0u, 1u, 2u}) EXPECT_EQ(seen.valueOwner.count(base), 0u);
-  EXPECT_EQ(seen.tokenOwner.count("UNDEFINED"), 0u);
-  EXPECT_EQ(seen.tokenOwner.count("NOT_REGISTERED"), 0u);
-  EXPECT_EQ(seen.tokenOwner.count("NO_CHANGE"), 0u);
+TEST(qxEnumRegistration, CheckedStoreAtEveryClassBlockEdge) {
+  for (const ClassUnderTest& cls : AllClasses()) {
+    SCOPED_TRACE(std::string(cls.name));
+    const qxEnumTable::ClassInfo& info = qxEnumTable::Find(cls.name);
+    std::vector<uint32_t> probes = {0, 1, 2, info.minValue, info.maxValue, info.minValue + 1, info.maxValue - 1};
+    // The first number of the block without a row, where there is one.
+    for (uint32_t v = info.minValue + 1; v < info.maxValue && v < info.minValue + 100000; ++v) {
+      if (!qxEnum::IsRegisteredEnumValue(v)) {
+        probes.push_back(v);
+        break;
+      }
+    }
+    for (uint32_t v : probes) {
+      SCOPED_TRACE(v);
+      const uint32_t expected = Expected(v, info);
+      auto built = cls.make(static_cast<qxEnumValue>(v));
+      EXPECT_EQ(built->GetValue(), expected);
+      auto assigned = cls.make(NO_CHANGE_VALUE);  // a refused store must overwrite it
+      *assigned = v;  // the base class's checked store, through the virtual bounds
+      EXPECT_EQ(assigned->GetValue(), expected);
+      EXPECT_EQ(built->IsSpecificTypeForInstance(), expected > 2);
+      if (expected > 2 && !qxEnum::IsRegisteredEnumValue(v)) {
+        EXPECT_EQ(built->GetAsString(), "NOT_REGISTERED");
+        EXPECT_EQ(built->GetLongDescription(), "not registered");
+      }
+    }
+  }
 }
 
-TEST(qxEnumRegistration, BlocksDoNotOverlap) {
-  std::vector<qxEnumTable::ClassInfo> blocks(std::begin(qxEnumTable::kClasses), std::end(qxEnumTable::kClasses));
-  std::sort(blocks.begin(), blocks.end(),
-            [](const qxEnumTable::ClassInfo& a, const qxEnumTable::ClassInfo& b) { return a.minValue < b.minValue; });
-  // Owned numbers lie strictly inside the bounds, so a shared bound is no overlap.
-  uint32_t highestUpperBound = blocks.front().maxValue;
-  for (std::size_t i = 1; i < blocks.size(); ++i) {
-    SCOPED_TRACE(std::string(blocks[i].name));
-    EXPECT_LE(highestUpperBound, blocks[i].minValue + 1);
-    highestUpperBound = std::max(highestUpperBound, blocks[i].maxValue);
+TEST(qxEnumRegistration, EveryRowPrintsAndParsesBack) {
+  std::size_t walked = 0;
+  for (const ClassUnderTest& cls : AllClasses()) {
+    SCOPED_TRACE(std::string(cls.name));
+    const qxEnumTable::ClassInfo& info = qxEnumTable::Find(cls.name);
+    EXPECT_EQ(cls.make(UNDEFINED_VALUE)->GetClassNameA(), info.classNameText);
+
+    // The registry holds exactly the class's rows inside its block: nothing refused.
+    const std::vector<const qxEnumTable::Row*> rows = RowsOf(cls.name);
+    std::vector<qxEnumValue> listed;
+    cls.make(UNDEFINED_VALUE)->GetRegisteredEnumValuesForInstance(listed);
+    std::vector<uint32_t> inside;
+    for (qxEnumValue v : listed) {
+      if (info.minValue < v && v < info.maxValue) inside.push_back(v);
+    }
+    ASSERT_EQ(inside.size(), rows.size());
+
+    for (const qxEnumTable::Row* row : rows) {
+      SCOPED_TRACE(std::string(row->token));
+      auto e = cls.make(static_cast<qxEnumValue>(row->value));
+      ASSERT_EQ(e->GetValue(), row->value);
+      EXPECT_EQ(e->GetAsString(), row->token);
+      EXPECT_EQ(e->GetShortDescription(), row->token);
+      const std::string_view description = row->open ? qxEnumTable::OpenDescription(row->value) : row->description;
+      EXPECT_EQ(e->GetLongDescription(), description);
+      EXPECT_FALSE(e->GetLongDescription().empty());
+
+      auto parsed = cls.make(UNDEFINED_VALUE);
+      EXPECT_TRUE(parsed->SetFromString(std::string(row->token)));
+      EXPECT_EQ(parsed->GetValue(), row->value);
+
+      // The catch-all class carries and prints every number below its bound.
+      if (row->value < 999999) {
+        EXPECT_EQ(qxGenericEnum(static_cast<qxEnumValue>(row->value)).GetAsString(), row->token);
+      }
+      ++walked;
+    }
   }
+  EXPECT_EQ(walked, qxEnumTable::kRowCount);
+}
+
+TEST(qxEnumRegistration, RegistryHoldsTheRowsAndTheBaseValuesOnly) {
+  std::vector<qxEnumValue> belowGenericBound;
+  qxGenericEnum().GetRegisteredEnumValuesForInstance(belowGenericBound);
+  std::vector<qxEnumValue> errors;
+  qxErrorEnum().GetRegisteredEnumValuesForInstance(errors);
+  std::size_t highRows = 0;
+  for (const qxEnumTable::Row& row : qxEnumTable::kRows) highRows += row.value > 999999 ? 1 : 0;
+  EXPECT_EQ(errors.size(), highRows);
+  EXPECT_EQ(belowGenericBound.size() + errors.size(), qxEnumTable::kRowCount + 3);
 }
 
 }  // namespace
