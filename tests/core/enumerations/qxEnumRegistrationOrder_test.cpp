@@ -63,7 +63,7 @@ void CheckClass(const char* name, Registered& seen) {
     EXPECT_TRUE(qxEnum::IsRegisteredEnumValue(row.value));
     EXPECT_EQ(T(static_cast<qxEnumValue>(row.value)).GetAsString(), row.token);
     T parsed;
-    EXPECT_TRUE(parsed.SetFromString(std::string(row.token)));
+    EXPECT_TRUE(parsed.SetFromShortDescriptionString(std::string(row.token)));
     EXPECT_EQ(parsed.GetValue(), row.value);
 
     if (!seen.valueOwner.emplace(row.value, name).second) seen.duplicates.push_back(std::to_string(row.value));
