@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "qxDecimal.h"
 #include "qxEnumTable.h"
 
 QX_ENUM_DEFINE(qxMarketDepthUpdateTypeEnum)
@@ -93,6 +94,12 @@ constexpr bool PriceFormatDefaultsConsistent() {
 static_assert(PriceFormatDefaultsConsistent(),
               "the price notation defaults must hold every value in order, each mantissa its fraction rounded");
 
+const PriceFormatDefault* FindPriceFormatDefault(uint32_t value) {
+  const uint32_t first = kPriceFormatDefaults[0].value;
+  if (value < first || value - first >= std::size(kPriceFormatDefaults)) return nullptr;
+  return &kPriceFormatDefaults[value - first];
+}
+
 // ---------------------------------------------------------------------------
 // Tick-data periods: subject text (empty: the token stands in), volume-based,
 // actual-schedule-based.
@@ -143,6 +150,17 @@ const TickDataPeriod* FindTickDataPeriod(uint32_t value) {
 }
 
 }  // namespace
+
+// The exact mantissa, so 1/12 keeps its ten places without a round trip
+// through a double.
+void qxPriceFormatEnum::GetDefaultNumericValue(qxDecimal& value) const {
+  const PriceFormatDefault* found = FindPriceFormatDefault(_value);
+  if (found == nullptr) {
+    value.SetNull();
+    return;
+  }
+  value = qxDecimal::ConstructFromValueAndDecimalPlaces(found->mantissa, found->places);
+}
 
 bool qxTickDataPeriodEnum::IsVolumeBased() const {
   const TickDataPeriod* period = FindTickDataPeriod(_value);

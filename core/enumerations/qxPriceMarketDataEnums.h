@@ -8,6 +8,8 @@
 
 #include "qxEnum.h"
 
+class qxDecimal;
+
 class QX_CORE_API qxMarketDepthUpdateTypeEnum : public qxEnum {
   QX_ENUM_PATTERN(qxMarketDepthUpdateTypeEnum)
 };
@@ -22,6 +24,11 @@ class QX_CORE_API qxTradingPeriodEnum : public qxEnum {
 
 class QX_CORE_API qxPriceFormatEnum : public qxEnum {
   QX_ENUM_PATTERN(qxPriceFormatEnum)
+
+  // Writes the notation's default numeric value, the size of its smallest step
+  // as a fraction of one price unit, as a VALID decimal with the notation's
+  // places; a NULL decimal for a value that is no notation (0, 2).
+  void GetDefaultNumericValue(qxDecimal& value) const;
 };
 
 class QX_CORE_API qxPriceTypeEnum : public qxEnum {

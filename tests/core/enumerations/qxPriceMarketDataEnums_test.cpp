@@ -5,7 +5,80 @@
 #include <set>
 #include <string>
 
+#include "qxDecimal.h"
+
 namespace {
+
+// The step of each price notation, with the fraction it comes from: building
+// the decimal from the fraction (numerator / denominator, rounded half up to
+// the places) gives the same digits.
+TEST(qxPriceFormatEnum, DefaultNumericValueOfEveryNotation) {
+  struct Case {
+    uint32_t value;
+    const char* text;
+    int64_t mantissa;
+    unsigned char places;
+    int64_t numerator;
+    int64_t denominator;
+  } cases[] = {
+      {4501, "0.01", 1, 2, 1, 100},
+      {4502, "1", 1, 0, 1, 1},
+      {4503, "0.5", 5, 1, 1, 2},
+      {4504, "0.25", 25, 2, 1, 4},
+      {4505, "0.25", 25, 2, 1, 4},
+      {4506, "0.125", 125, 3, 1, 8},
+      {4507, "0.10", 10, 2, 1, 10},
+      {4508, "0.0625", 625, 4, 1, 16},
+      {4509, "0.05", 5, 2, 1, 20},
+      {4510, "0.03125", 3125, 5, 1, 32},
+      {4511, "0.025", 25, 3, 1, 40},
+      {4512, "0.015625", 15625, 6, 1, 64},
+      {4513, "0.01", 1, 2, 1, 100},
+      {4514, "0.015625", 15625, 6, 1, 64},
+      {4515, "0.0078125", 78125, 7, 1, 128},
+      {4516, "0.0078125", 78125, 7, 1, 128},
+      {4517, "0.005", 5, 3, 1, 200},
+      {4518, "0.01", 1, 2, 1, 100},
+      {4519, "0.001", 1, 3, 1, 1000},  // not 0.0001
+      {4520, "0.0031250", 31250, 7, 1, 320},
+      {4521, "0.015625", 15625, 6, 1, 64},
+      {4522, "0.0078125", 78125, 7, 1, 128},
+      {4523, "0.0025", 25, 4, 25, 10000},
+      {4524, "0.0833333333", 833333333, 10, 1, 12},
+      {4525, "0.00390625", 390625, 8, 1, 256},
+      {4526, "0.001953125", 1953125, 9, 1, 512},
+      {4527, "0.00390625", 390625, 8, 1, 256},
+      {4528, "0.00390625", 390625, 8, 1, 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    qxDecimal step = qxDecimal::GetNullDecimal();
+    qxPriceFormatEnum(static_cast<qxEnumValue>(c.value)).GetDefaultNumericValue(step);
+    ASSERT_TRUE(step.IsValid());
+    EXPECT_EQ(step.GetValue(), c.mantissa);
+    EXPECT_EQ(step.GetDecimalPlaces(), c.places);
+    EXPECT_EQ(step.GetAsString('.'), c.text);
+
+    const qxDecimal fromFraction(c.numerator, c.denominator, c.places);
+    EXPECT_EQ(fromFraction.GetValue(), c.mantissa);
+    EXPECT_EQ(fromFraction.GetDecimalPlaces(), c.places);
+  }
+}
+
+TEST(qxPriceFormatEnum, DefaultNumericValueOfNoNotationIsNull) {
+  for (uint32_t value : {0u, 2u}) {
+    SCOPED_TRACE(value);
+    qxDecimal step(static_cast<int64_t>(125), static_cast<unsigned char>(3));
+    qxPriceFormatEnum(static_cast<qxEnumValue>(value)).GetDefaultNumericValue(step);
+    EXPECT_TRUE(step.IsNull());
+    EXPECT_EQ(step.GetStatus().GetValue(), static_cast<uint32_t>(QX_VALUE_STATUS_NULL));
+    EXPECT_EQ(step.GetAsLogString('.'), "NULL");
+  }
+  // A value at the block's bound is stored as UNDEFINED and gives NULL too.
+  qxDecimal step;
+  qxPriceFormatEnum(static_cast<qxEnumValue>(4529)).GetDefaultNumericValue(step);
+  EXPECT_TRUE(step.IsNull());
+}
 
 TEST(qxPriceMarketDataEnums, UnregisteredNumberInsideThePriceTypeBlock) {
   const qxPriceTypeEnum gap(static_cast<qxEnumValue>(5819));
