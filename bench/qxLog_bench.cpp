@@ -6,7 +6,8 @@
 // - a statement whose level is filtered out.
 #include <benchmark/benchmark.h>
 #include <spdlog/async.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/details/file_helper.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -33,16 +34,24 @@ const qxLogLevelEnum kDebug(QX_LOG_LEVEL_DBG);
 
 // A file sink that counts its flushes, so the throughput run can wait until
 // every queued line has been written and flushed.
-class CountingFileSink : public spdlog::sinks::basic_file_sink_mt {
+class CountingFileSink : public spdlog::sinks::base_sink<std::mutex> {
  public:
-  explicit CountingFileSink(const std::string& name) : spdlog::sinks::basic_file_sink_mt(name, true) {}
+  explicit CountingFileSink(const std::string& name) { _file.open(name, true); }
   std::atomic<uint64_t> flushes{0};
 
  protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    spdlog::memory_buf_t formatted;
+    formatter_->format(msg, formatted);
+    _file.write(formatted);
+  }
   void flush_() override {
-    spdlog::sinks::basic_file_sink_mt::flush_();
+    _file.flush();
     flushes.fetch_add(1);
   }
+
+ private:
+  spdlog::details::file_helper _file;
 };
 
 std::shared_ptr<CountingFileSink> g_spdlogSink;
