@@ -10,6 +10,7 @@
 
 #include "qxCoreExport.h"
 #include "qxErrorEnum.h"
+#include "qxMutex.h"
 #include "qxNonCopyable.h"
 
 class QX_CORE_API qxThread : private qxNonCopyable {
@@ -44,4 +45,7 @@ class QX_CORE_API qxThread : private qxNonCopyable {
   // Read by stop paths on other threads than the one that called Create.
   std::atomic<bool> _running;
   bool _attributesInitialised;
+  // Held by Create until the handle and the running flag are stored; the new
+  // thread takes it before Run, so Run sees both (Wait from Run is a deadlock).
+  qxMutex _startMutex;
 };

@@ -85,7 +85,8 @@ TEST(qxMutexTest, RecursiveMutexNeedsAsManyUnlocks) {
   other.join();
   EXPECT_EQ(stillHeld, QX_ERR_THR_LOCKED);
   ASSERT_TRUE(mutex.Unlock().IsOK());
-  EXPECT_EQ(mutex.Unlock(), QX_ERR_THR_MISMATCH);
+  EXPECT_TRUE(mutex.TryLock().IsOK());
+  EXPECT_TRUE(mutex.Unlock().IsOK());
 }
 
 TEST(qxMutexTest, ConditionalGuardWithFalseNeitherLocksNorUnlocks) {

@@ -71,6 +71,9 @@ TEST(qxThreadTest, SystemFailuresAreMapped) {
     }
   }
   ASSERT_TRUE(thread.Create().IsOK());
+  // The table is swapped only after the thread made its last call through it.
+  auto start = Clock::now();
+  while (thread.runs == 0 && Clock::now() - start < std::chrono::seconds(5)) std::this_thread::yield();
   {
     ScopedPosixCalls sys;
     sys->thread_join = &FakeError<pthread_t, void**>;
