@@ -8,10 +8,6 @@ qxBarrier::qxBarrier(unsigned int count) {
 
 qxBarrier::~qxBarrier() { qxPosixCalls::Current().barrier_destroy(&_barrier); }
 
-qxBarrier::qxBarrier(const qxBarrier&) : _barrier() {}
-
-qxBarrier& qxBarrier::operator=(const qxBarrier&) { return *this; }
-
 qxErrorEnum qxBarrier::Wait() {
   (void)qxPosixCalls::Current().barrier_wait(&_barrier);
   return qxErrorEnum();

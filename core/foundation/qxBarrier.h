@@ -18,8 +18,8 @@ class QX_CORE_API qxBarrier {
   qxErrorEnum Wait();
 
  private:
-  qxBarrier(const qxBarrier&);
-  qxBarrier& operator=(const qxBarrier&);
+  qxBarrier(const qxBarrier&) = delete;
+  qxBarrier& operator=(const qxBarrier&) = delete;
 
   pthread_barrier_t _barrier;
 };

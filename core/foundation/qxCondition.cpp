@@ -39,10 +39,6 @@ qxCondition::~qxCondition() {
   sys.mutex_destroy(&_mutex);
 }
 
-qxCondition::qxCondition(const qxCondition&) {}
-
-qxCondition& qxCondition::operator=(const qxCondition&) { return *this; }
-
 namespace {
 
 // Locks, runs one call on the condition, unlocks; any failure is QX_ERR_UNSPECIFIED.

@@ -44,8 +44,8 @@ class QX_CORE_API qxCondition {
   [[nodiscard]] qxErrorEnum TimedWait(double seconds);
 
  private:
-  qxCondition(const qxCondition&);
-  qxCondition& operator=(const qxCondition&);
+  qxCondition(const qxCondition&) = delete;
+  qxCondition& operator=(const qxCondition&) = delete;
 
   pthread_cond_t _condition;
   pthread_mutex_t _mutex;

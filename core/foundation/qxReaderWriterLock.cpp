@@ -8,10 +8,6 @@ qxReaderWriterLock::qxReaderWriterLock() { qxPosixCalls::Current().rwlock_init(&
 
 qxReaderWriterLock::~qxReaderWriterLock() { qxPosixCalls::Current().rwlock_destroy(&_lock); }
 
-qxReaderWriterLock::qxReaderWriterLock(const qxReaderWriterLock&) : _lock() {}
-
-qxReaderWriterLock& qxReaderWriterLock::operator=(const qxReaderWriterLock&) { return *this; }
-
 qxErrorEnum qxReaderWriterLock::ReadLock() {
   int result = qxPosixCalls::Current().rwlock_rdlock(&_lock);
   if (result == 0) return qxErrorEnum();

@@ -24,8 +24,8 @@ class QX_CORE_API qxReaderWriterLock {
   qxErrorEnum WriteUnlock();
 
  private:
-  qxReaderWriterLock(const qxReaderWriterLock&);
-  qxReaderWriterLock& operator=(const qxReaderWriterLock&);
+  qxReaderWriterLock(const qxReaderWriterLock&) = delete;
+  qxReaderWriterLock& operator=(const qxReaderWriterLock&) = delete;
 
   qxErrorEnum _Unlock();
 
@@ -39,8 +39,8 @@ class QX_CORE_API qxReaderWriterLockGuard_Read {
 
  private:
   qxReaderWriterLockGuard_Read() : _lock(nullptr) {}
-  qxReaderWriterLockGuard_Read(const qxReaderWriterLockGuard_Read&);
-  qxReaderWriterLockGuard_Read& operator=(const qxReaderWriterLockGuard_Read&);
+  qxReaderWriterLockGuard_Read(const qxReaderWriterLockGuard_Read&) = delete;
+  qxReaderWriterLockGuard_Read& operator=(const qxReaderWriterLockGuard_Read&) = delete;
 
   qxReaderWriterLock* _lock;
 };
@@ -52,8 +52,8 @@ class QX_CORE_API qxReaderWriterLockGuard_Write {
 
  private:
   qxReaderWriterLockGuard_Write() : _lock(nullptr) {}
-  qxReaderWriterLockGuard_Write(const qxReaderWriterLockGuard_Write&);
-  qxReaderWriterLockGuard_Write& operator=(const qxReaderWriterLockGuard_Write&);
+  qxReaderWriterLockGuard_Write(const qxReaderWriterLockGuard_Write&) = delete;
+  qxReaderWriterLockGuard_Write& operator=(const qxReaderWriterLockGuard_Write&) = delete;
 
   qxReaderWriterLock* _lock;
 };

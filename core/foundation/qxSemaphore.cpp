@@ -18,10 +18,6 @@ qxSemaphore::qxSemaphore(unsigned int initialCount) {
 
 qxSemaphore::~qxSemaphore() { qxPosixCalls::Current().sem_destroy(&_semaphore); }
 
-qxSemaphore::qxSemaphore(const qxSemaphore&) : _semaphore() {}
-
-qxSemaphore& qxSemaphore::operator=(const qxSemaphore&) { return *this; }
-
 namespace {
 
 qxErrorEnum WaitFailure(int error) {

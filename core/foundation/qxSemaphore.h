@@ -33,8 +33,8 @@ class QX_CORE_API qxSemaphore {
   qxErrorEnum InitialiseAsShared(unsigned int initialCount);
 
  private:
-  qxSemaphore(const qxSemaphore&);
-  qxSemaphore& operator=(const qxSemaphore&);
+  qxSemaphore(const qxSemaphore&) = delete;
+  qxSemaphore& operator=(const qxSemaphore&) = delete;
 
   qxErrorEnum _TimedWait(uint32_t seconds, uint32_t nanoseconds);
 
