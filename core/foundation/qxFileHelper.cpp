@@ -55,6 +55,12 @@ uint64_t qxFileHelper::GetFileSize(const std::string& path) {
   return qxPosixFileSystem::GetStatus(path, status) ? status.size : 0;
 }
 
+qxDateTime qxFileHelper::GetModificationTime(const std::string& path) {
+  qxPosixFileSystem::Status status;
+  if (!qxPosixFileSystem::GetStatus(path, status)) return qxDateTime(qxNullInit);
+  return qxDateTime(status.modificationSeconds);
+}
+
 bool qxFileHelper::CreateDirectoryA(const std::string& path) {
   int error = 0;
   if (qxPosixFileSystem::MakeDirectory(path, error)) return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "qxCoreExport.h"
+#include "qxDateTime.h"
 #include "qxErrorEnum.h"
 
 // The directory separator of file names on this platform.
@@ -30,6 +31,8 @@ class QX_CORE_API qxFileHelper {
 
   // 0 when the status cannot be read.
   static uint64_t GetFileSize(const std::string& path);
+  // The last modification in whole seconds; NULL when the status cannot be read.
+  static qxDateTime GetModificationTime(const std::string& path);
 
   // Creates one directory level (its parent must exist). On failure, also
   // when it already exists, prints the path and the error number to standard

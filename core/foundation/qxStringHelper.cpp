@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qxDate.h"
+#include "qxDateTime.h"
+#include "qxDecimal.h"
+#include "qxMoney.h"
+#include "qxTime.h"
+
 namespace {
 
 const char* const BLANKS = " \t\n\r";
@@ -161,6 +167,25 @@ qxErrorEnum qxStringHelper::SetFromString(const std::string& text, std::string& 
   return qxErrorEnum();
 }
 
+qxErrorEnum qxStringHelper::SetFromString(const std::string& text, qxDecimal& value, char separator) {
+  return value.SetFromString(text, separator);
+}
+
+qxErrorEnum qxStringHelper::SetFromString(const std::string& text, qxMoney& value, char separator) {
+  return value.SetFromString(text, separator);
+}
+
+qxErrorEnum qxStringHelper::SetFromString(const std::string& text, qxDate& value) {
+  unsigned int number = 0;
+  const qxErrorEnum result = SetFromString(text, number);
+  if (result.IsOK()) value.SetFromISODate(number);
+  return result;
+}
+
+qxErrorEnum qxStringHelper::SetFromString(const std::string& text, qxTime& value) {
+  return value.SetFromString(text);
+}
+
 // ---- Number-to-text routines --------------------------------------------------
 
 void qxStringHelper::ReverseChars(char* first, char* last) {
@@ -286,6 +311,14 @@ std::string qxStringHelper::GetAsString(const qxEnum& value) { return value.GetS
 
 std::string qxStringHelper::GetAsString(const std::string& value) { return value; }
 
+std::string qxStringHelper::GetAsString(const qxDecimal& value) { return value.GetAsString('.'); }
+
+std::string qxStringHelper::GetAsString(const qxDate& value) { return value.GetAsString(); }
+
+std::string qxStringHelper::GetAsString(const qxTime& value) { return value.GetAsString(); }
+
+std::string qxStringHelper::GetAsString(const qxDateTime& value) { return value.GetAsString(); }
+
 void qxStringHelper::AppendAsString(std::string& text, bool value) { text.append(value ? "TRUE" : "FALSE"); }
 
 void qxStringHelper::AppendAsString(std::string& text, char value) { AppendAsString(text, static_cast<int>(value)); }
@@ -339,6 +372,14 @@ void qxStringHelper::AppendAsString(std::string& text, const qxEnum& value) {
 }
 
 void qxStringHelper::AppendAsString(std::string& text, const std::string& value) { text.append(value); }
+
+void qxStringHelper::AppendAsString(std::string& text, const qxDecimal& value) { value.AppendAsString(text, '.'); }
+
+void qxStringHelper::AppendAsString(std::string& text, const qxDate& value) { value.AppendAsString(text); }
+
+void qxStringHelper::AppendAsString(std::string& text, const qxTime& value) { text.append(value.GetAsString()); }
+
+void qxStringHelper::AppendAsString(std::string& text, const qxDateTime& value) { value.AppendAsString(text); }
 
 void qxStringHelper::AppendAsString(std::string& text, const char* value) {
   if (value != nullptr) text.append(value);

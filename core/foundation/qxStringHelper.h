@@ -12,6 +12,12 @@
 #include "qxEnum.h"
 #include "qxErrorEnum.h"
 
+class qxDate;
+class qxDateTime;
+class qxDecimal;
+class qxMoney;
+class qxTime;
+
 class QX_CORE_API qxStringHelper {
  public:
   qxStringHelper() = delete;
@@ -41,6 +47,14 @@ class QX_CORE_API qxStringHelper {
   [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, qxEnum& value);
   // Any text; always succeeds.
   [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, std::string& value);
+  // The value types' own text rules (an optional sign, digits, at most one
+  // separator; money ends with its currency token).
+  [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, qxDecimal& value, char separator);
+  [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, qxMoney& value, char separator);
+  // As the unsigned int parser; the number is stored as YYYYMMDD unchecked.
+  [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, qxDate& value);
+  // "HH:MM:SS" or "HH:MM".
+  [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, qxTime& value);
 
   // ---- Printers -------------------------------------------------------------
   static std::string GetAsString(bool value);
@@ -58,6 +72,13 @@ class QX_CORE_API qxStringHelper {
   static std::string GetAsString(float value);
   static std::string GetAsString(const qxEnum& value);
   static std::string GetAsString(const std::string& value);
+  // The value types' own texts: an empty text for a decimal or date that is
+  // not valid, "INVALID" for such a time; a date-time prints without a test
+  // of its state, "%d %b %Y %H:%M:%S" with milliseconds.
+  static std::string GetAsString(const qxDecimal& value);
+  static std::string GetAsString(const qxDate& value);
+  static std::string GetAsString(const qxTime& value);
+  static std::string GetAsString(const qxDateTime& value);
   // A C text would otherwise convert to bool silently and print "TRUE".
   static std::string GetAsString(const char* value) = delete;
 
@@ -75,6 +96,10 @@ class QX_CORE_API qxStringHelper {
   static void AppendAsString(std::string& text, float value);
   static void AppendAsString(std::string& text, const qxEnum& value);
   static void AppendAsString(std::string& text, const std::string& value);
+  static void AppendAsString(std::string& text, const qxDecimal& value);
+  static void AppendAsString(std::string& text, const qxDate& value);
+  static void AppendAsString(std::string& text, const qxTime& value);
+  static void AppendAsString(std::string& text, const qxDateTime& value);
   // A null pointer appends nothing.
   static void AppendAsString(std::string& text, const char* value);
 

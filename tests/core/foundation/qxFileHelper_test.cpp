@@ -154,3 +154,18 @@ TEST(qxVersionNumber, PartsAndCompatibility) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(qxFileHelperTest, ModificationTime) {
+  const std::string path = Write("dated", "x");
+  const fs::file_time_type when = fs::file_time_type::clock::from_sys(
+      std::chrono::sys_seconds(std::chrono::seconds(1700000000)));
+  fs::last_write_time(path, when);
+  const qxDateTime modified = qxFileHelper::GetModificationTime(path);
+  EXPECT_EQ(modified.GetAsTimeValue(), 1700000000);
+  EXPECT_EQ(modified.GetMicroseconds(), 0u);
+  EXPECT_TRUE(qxFileHelper::GetModificationTime((_dir / "missing").string()).IsNull());
+}
+
+}  // namespace

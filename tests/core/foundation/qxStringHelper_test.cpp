@@ -9,7 +9,12 @@
 
 #include "qxBaseEnums.h"
 #include "qxCurrencyEnums.h"
+#include "qxDate.h"
+#include "qxDateTime.h"
+#include "qxDecimal.h"
 #include "qxErrorEnum.h"
+#include "qxMoney.h"
+#include "qxTime.h"
 
 namespace {
 
@@ -414,6 +419,94 @@ TEST(qxStringHelperText, HighBytesAreSafeUnderAnotherLocale) {
   EXPECT_EQ(upper.size(), text.size());
   EXPECT_TRUE(qxStringHelper::Compare(text, text, qxCaseSensitivityEnum(QX_CASE_SENSITIVITY_CASE_INSENSITIVE)));
   std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+// ---- Value types ----------------------------------------------------------------
+
+TEST(qxStringHelperValues, DecimalAndMoneyFollowTheirOwnRules) {
+  struct Case {
+    const char* text;
+    char separator;
+    uint32_t result;
+    const char* printed;  // "unchanged" keeps 9.9
+  } cases[] = {
+      {"+1.50", '.', 0, "1.50"}, {"-0,25", ',', 0, "-0.25"}, {"7", '.', 0, "7"},
+      {"1.2.3", '.', INVALID, "unchanged"}, {"", '.', INVALID, "unchanged"}, {".", '.', INVALID, "unchanged"},
+      {"1e5", '.', INVALID, "unchanged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    qxDecimal value(std::string("9.9"), '.');
+    qxDecimal direct(std::string("9.9"), '.');
+    EXPECT_EQ(qxStringHelper::SetFromString(c.text, value, c.separator).GetValue(), c.result);
+    EXPECT_EQ(direct.SetFromString(c.text, c.separator).GetValue(), c.result);
+    EXPECT_EQ(qxStringHelper::GetAsString(value), std::string(c.result == 0 ? c.printed : "9.9"));
+    EXPECT_EQ(qxStringHelper::GetAsString(value), direct.GetAsString('.'));
+  }
+  EXPECT_EQ(qxStringHelper::GetAsString(qxDecimal::GetNullDecimal()), "");
+  std::string text = "p=";
+  qxStringHelper::AppendAsString(text, qxDecimal(std::string("123.45"), '.'));
+  qxStringHelper::AppendAsString(text, qxDecimal::GetNoChangeDecimal());
+  EXPECT_EQ(text, "p=123.45");
+
+  qxMoney money;
+  EXPECT_TRUE(qxStringHelper::SetFromString("12.5USD", money, '.').IsOK());
+  EXPECT_EQ(money.GetAsString('.'), "12.5USD");
+  // Rejections leave the money as the money's own parser does.
+  for (const char* bad : {"12.5usd", "US", "1.2.3USD"}) {
+    SCOPED_TRACE(bad);
+    qxMoney viaHelper = money;
+    qxMoney direct = money;
+    EXPECT_EQ(qxStringHelper::SetFromString(bad, viaHelper, '.').GetValue(), INVALID);
+    EXPECT_EQ(direct.SetFromString(bad, '.').GetValue(), INVALID);
+    EXPECT_EQ(viaHelper.GetAsString('.'), direct.GetAsString('.'));
+  }
+}
+
+TEST(qxStringHelperValues, DateIsStoredUnchecked) {
+  struct Case {
+    std::string text;
+    uint32_t result;
+    std::string printed;
+  } cases[] = {
+      {"20240229", 0, "20240229"},  {"20241399", 0, "20241399"}, {"4294967295", 0, ""},  // the NULL date
+      {"NULL", INVALID, "20000101"}, {"", INVALID, "20000101"},   {"-1", INVALID, "20000101"},
+      {" 20240101", INVALID, "20000101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    qxDate date(20000101u);
+    EXPECT_EQ(qxStringHelper::SetFromString(c.text, date).GetValue(), c.result);
+    EXPECT_EQ(qxStringHelper::GetAsString(date), c.printed);
+    std::string text = ">";
+    qxStringHelper::AppendAsString(text, date);
+    EXPECT_EQ(text, ">" + c.printed);
+  }
+  qxDate date(20000101u);
+  ASSERT_TRUE(qxStringHelper::SetFromString("4294967295", date).IsOK());
+  EXPECT_TRUE(date.IsNull());
+}
+
+TEST(qxStringHelperValues, TimeAndDateTimeTexts) {
+  qxTime time;
+  EXPECT_TRUE(qxStringHelper::SetFromString("09:05:07", time).IsOK());
+  EXPECT_EQ(qxStringHelper::GetAsString(time), "09:05:07");
+  EXPECT_TRUE(qxStringHelper::SetFromString("23:59", time).IsOK());
+  EXPECT_EQ(qxStringHelper::GetAsString(time), "23:59:00");
+  EXPECT_EQ(qxStringHelper::SetFromString("24:00", time).GetValue(), INVALID);
+  EXPECT_EQ(qxStringHelper::SetFromString("", time).GetValue(), INVALID);
+  std::string text = "t=";
+  qxStringHelper::AppendAsString(text, time);
+  EXPECT_EQ(text, "t=23:59:00");
+  EXPECT_EQ(qxStringHelper::GetAsString(qxTime(qxNullInit)), "INVALID");
+
+  const qxDateTime when(2024, 2, 29, 13, 45, 30, 123456);
+  EXPECT_EQ(qxStringHelper::GetAsString(when), "29 Feb 2024 13:45:30.123");
+  text = "at ";
+  qxStringHelper::AppendAsString(text, when);
+  EXPECT_EQ(text, "at 29 Feb 2024 13:45:30.123");
+  // No test of the state: a NULL date-time prints its epoch value.
+  EXPECT_EQ(qxStringHelper::GetAsString(qxDateTime(qxNullInit)), qxDateTime(qxNullInit).GetAsString());
 }
 
 }  // namespace
