@@ -15,6 +15,7 @@
 #include "qxCoreExport.h"
 #include "qxDateTime.h"
 #include "qxDecimal.h"
+#include "qxDoubleValueWrapper.h"
 #include "qxMutex.h"
 #include "qxValueWrapper.h"
 
