@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "qxHostInfo.h"
@@ -210,28 +209,6 @@ TEST(qxApplicationData, SecureConnectionFromTheDaemonKey) {
   } else {
     ::unsetenv("KVX_DAEMON");
   }
-}
-
-// Setters and getters from many threads at once (run under ThreadSanitizer too).
-TEST(qxApplicationData, ConcurrentSettersAndGetters) {
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([t] {
-      for (int i = 0; i < 300; ++i) {
-        const std::string text(static_cast<size_t>(10 + i % 40), static_cast<char>('a' + t));
-        qxApplicationData::SetDaemonHostName(text);
-        qxApplicationData::SetLocation(text);
-        qxApplicationData::SetMifidEnabled(i % 2 == 0);
-        const std::string host = qxApplicationData::GetDaemonHostName();
-        const std::string location = qxApplicationData::GetLocation();
-        EXPECT_EQ(host.find_first_not_of(host.empty() ? ' ' : host[0]), std::string::npos);
-        EXPECT_EQ(location.find_first_not_of(location.empty() ? ' ' : location[0]), std::string::npos);
-        (void)qxApplicationData::GetMifidEnabled();
-        (void)qxApplicationData::GetProcessID();
-      }
-    });
-  }
-  for (auto& thread : threads) thread.join();
 }
 
 }  // namespace

@@ -341,7 +341,9 @@ TEST(qxCmdLineArgs, Doubles) {
     for (const qxDoubleValueWrapper& d : {reader.GetEnvValueAsDoubleValue("V"), args.GetArgValueAsDoubleValue("v")}) {
       EXPECT_EQ(d.IsValid(), c.valid);
       EXPECT_EQ(d.IsNull(), !c.valid);
-      if (c.valid) EXPECT_EQ(d.GetValue(), c.number);
+      if (c.valid) {
+        EXPECT_EQ(d.GetValue(), c.number);
+      }
     }
   }
 }

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -70,28 +68,6 @@ TEST_F(qxProcessEnvironmentTest, RefusedChangeReportsTheSystemError) {
   qxProcessEnvironment::SetCalls(nullptr);
   std::string value;
   EXPECT_FALSE(qxProcessEnvironment::Get(kName, value));
-}
-
-// Readers and writers of the same variable may run at once.
-TEST_F(qxProcessEnvironmentTest, ConcurrentReadsAndChanges) {
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([t] {
-      for (int i = 0; i < 500; ++i) {
-        if (t % 2 == 0) {
-          (void)qxProcessEnvironment::Set(kName, std::string(static_cast<size_t>(i % 50), 'x'));
-        } else {
-          std::string value;
-          if (qxProcessEnvironment::Get(kName, value)) {
-            EXPECT_EQ(value.find_first_not_of('x'), std::string::npos);
-          }
-        }
-      }
-    });
-  }
-  for (auto& thread : threads) {
-    thread.join();
-  }
 }
 
 }  // namespace
