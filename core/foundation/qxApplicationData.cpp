@@ -130,8 +130,8 @@ std::string qxApplicationData::GetIPAddress() {
       std::string host;
       const int error = qxHostInfo::GetHostName(host);
       if (error != 0) {
-        entries.push_back({__LINE__, "ERROR - Failed to get the hostname. Windows sockets error code: " +
-                                         std::to_string(error)});
+        entries.push_back(
+            {__LINE__, "ERROR - Failed to get the hostname. Windows sockets error code: " + std::to_string(error)});
       } else {
         (void)qxHostInfo::ResolveIPv4(host, address);  // an empty address is reported below
       }

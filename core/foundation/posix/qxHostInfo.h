@@ -2,10 +2,10 @@
 // calls go through one replaceable table so tests can make them fail.
 #pragma once
 
+#include <netdb.h>
+
 #include <cstddef>
 #include <string>
-
-#include <netdb.h>
 
 #include "qxCoreExport.h"
 

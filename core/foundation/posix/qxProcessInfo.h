@@ -2,9 +2,9 @@
 // function so tests can count or fake it.
 #pragma once
 
-#include <cstdint>
-
 #include <sys/types.h>
+
+#include <cstdint>
 
 #include "qxCoreExport.h"
 

@@ -6,9 +6,8 @@
 #include "qxApplicationData.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -74,8 +73,13 @@ class qxApplicationDataChild : public ::testing::Test {
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-#define EXPECT_IN_CHILD(body) EXPECT_EXIT({ body; std::exit(::testing::Test::HasFailure() ? 1 : 0); }, \
-                                          ::testing::ExitedWithCode(0), "")
+#define EXPECT_IN_CHILD(body)                             \
+  EXPECT_EXIT(                                            \
+      {                                                   \
+        body;                                             \
+        std::exit(::testing::Test::HasFailure() ? 1 : 0); \
+      },                                                  \
+      ::testing::ExitedWithCode(0), "")
 
 TEST_F(qxApplicationDataChild, HostNameIsCutAtTheFirstDotAndAskedOnce) {
   EXPECT_IN_CHILD({
@@ -120,9 +124,9 @@ TEST_F(qxApplicationDataChild, IPAddressWhenTheHostNameIsRefused) {
     EXPECT_EQ(qxApplicationData::GetIPAddress(), "");
     EXPECT_EQ(gLookupCalls, 0);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("ERROR - Failed to get the hostname. Windows sockets error code: " +
-                       std::to_string(ENAMETOOLONG)),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("ERROR - Failed to get the hostname. Windows sockets error code: " + std::to_string(ENAMETOOLONG)),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("ERROR - Failed to get IP address for host"), std::string::npos) << out;
   });
@@ -190,8 +194,9 @@ TEST(qxApplicationData, SecureConnectionFromTheDaemonKey) {
     bool secure;
   };
   const Case cases[] = {
-      {"SSL:host:7500", true},  {"tcp:ssl:7500", true}, {"ssl:", true},  {"tcp:host:7500", false},
-      {"host:7500:ssl", false}, {"", false},             {nullptr, false},
+      {"SSL:host:7500", true},  {"tcp:ssl:7500", true},   {"ssl:", true},
+      {"tcp:host:7500", false}, {"host:7500:ssl", false}, {"", false},
+      {nullptr, false},
   };
   const char* old = std::getenv("KVX_DAEMON");
   const std::string saved = old != nullptr ? old : "";

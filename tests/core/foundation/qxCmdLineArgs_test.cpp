@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,10 +228,10 @@ TEST(qxCmdLineArgs, Flags) {
     bool withDefaultFalse;
   };
   const Case cases[] = {
-      {"TRUE", true, true, true},     {"true", true, true, true},     {"yes", true, true, true},
-      {"Yes", true, true, true},      {"FALSE", false, false, false}, {"No", false, false, false},
-      {"no", false, false, false},    {"1", false, true, false},      {"on", false, true, false},
-      {" TRUE", false, true, false},  {"TRUE ", false, true, false},  {"", false, true, false},
+      {"TRUE", true, true, true},    {"true", true, true, true},     {"yes", true, true, true},
+      {"Yes", true, true, true},     {"FALSE", false, false, false}, {"No", false, false, false},
+      {"no", false, false, false},   {"1", false, true, false},      {"on", false, true, false},
+      {" TRUE", false, true, false}, {"TRUE ", false, true, false},  {"", false, true, false},
       {nullptr, false, true, false},
   };
   for (const Case& c : cases) {
@@ -257,8 +257,8 @@ TEST(qxCmdLineArgs, UnsignedNumbers) {
       {"0", 0, 0},
       {"007", 7, 7},
       {"4294967294", 4294967294u, 4294967294u},
-      {"4294967295", 4294967295u, kNull32},  // all bits set is NULL
-      {"4294967296", 4294967296u, 0},        // wraps
+      {"4294967295", 4294967295u, kNull32},        // all bits set is NULL
+      {"4294967296", 4294967296u, 0},              // wraps
       {"18446744073709551615", kNull64, kNull32},  // 2^64 - 1 wraps to 2^32 - 1
       {"18446744073709551616", 0, 0},
       {"+7", kNull64, kNull32},
@@ -295,8 +295,8 @@ TEST(qxCmdLineArgs, Decimals) {
     unsigned char places;
   };
   const Case cases[] = {
-      {"+1.50", true, 150, 2}, {"1.", true, 1, 0},   {".5", true, 5, 1},    {"-2.25", true, -225, 2},
-      {"42", true, 42, 0},     {"1,5", false, 0, 0}, {"", false, 0, 0},     {".", false, 0, 0},
+      {"+1.50", true, 150, 2}, {"1.", true, 1, 0},   {".5", true, 5, 1},  {"-2.25", true, -225, 2},
+      {"42", true, 42, 0},     {"1,5", false, 0, 0}, {"", false, 0, 0},   {".", false, 0, 0},
       {"1.2.3", false, 0, 0},  {"abc", false, 0, 0}, {" 1", false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -327,9 +327,8 @@ TEST(qxCmdLineArgs, Doubles) {
     double number;
   };
   const Case cases[] = {
-      {"-2.5", true, -2.5}, {"0.125", true, 0.125}, {"7", true, 7.0},     {"+2.5", false, 0},
-      {"", false, 0},       {"1.2.3", false, 0},    {"1e3", false, 0},    {"2,5", false, 0},
-      {" 1", false, 0},     {".", false, 0},
+      {"-2.5", true, -2.5}, {"0.125", true, 0.125}, {"7", true, 7.0},  {"+2.5", false, 0}, {"", false, 0},
+      {"1.2.3", false, 0},  {"1e3", false, 0},      {"2,5", false, 0}, {" 1", false, 0},   {".", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.value + "'");
@@ -355,10 +354,10 @@ TEST(qxCmdLineArgs, TimesOfDay) {
     int hour, minute, second;
   };
   const Case cases[] = {
-      {"09:30", true, 9, 30, 0},   {"23:59:59", true, 23, 59, 59}, {"00:00:00", true, 0, 0, 0},
-      {"9:30", false, 0, 0, 0},    {"24:00", false, 0, 0, 0},      {"09:60", false, 0, 0, 0},
-      {"12:00:60", false, 0, 0, 0}, {"12:00.00", false, 0, 0, 0},  {"12.00.00", false, 0, 0, 0},
-      {"12:00:0a", false, 0, 0, 0}, {"", false, 0, 0, 0},          {"12:00:00 ", false, 0, 0, 0},
+      {"09:30", true, 9, 30, 0},    {"23:59:59", true, 23, 59, 59}, {"00:00:00", true, 0, 0, 0},
+      {"9:30", false, 0, 0, 0},     {"24:00", false, 0, 0, 0},      {"09:60", false, 0, 0, 0},
+      {"12:00:60", false, 0, 0, 0}, {"12:00.00", false, 0, 0, 0},   {"12.00.00", false, 0, 0, 0},
+      {"12:00:0a", false, 0, 0, 0}, {"", false, 0, 0, 0},           {"12:00:00 ", false, 0, 0, 0},
       {"1a:00", false, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -453,17 +452,22 @@ TEST_F(qxCmdLineArgsOutput, SetEnvValueNeverShowsAPassword) {
 TEST_F(qxCmdLineArgsOutput, DumpMasksPasswords) {
   Reader reader;
   Vector argv({"prog", "-file", "a.csv", "-password", "hunter2", "-b"});
-  Vector envp({"KVX_USERNAME=trader", "KVX_PASSWORD=hunter2", "KVX_DB_PASSWORD=", "kvx_exchange_password=x=hunter2",
-               "A=1"});
+  Vector envp(
+      {"KVX_USERNAME=trader", "KVX_PASSWORD=hunter2", "KVX_DB_PASSWORD=", "kvx_exchange_password=x=hunter2", "A=1"});
   reader.Initialise(argv.Get(), envp.Get());
   reader.Dump(qxLogLevelEnum(QX_LOG_LEVEL_INF));
   const std::string out = Output();
   EXPECT_EQ(out.find("hunter2"), std::string::npos) << out;
-  const char* const inOrder[] = {"Command Line Args:",  "b ",
-                                 "file a.csv",          "password ****",
-                                 "Environment Variables:", "A=1",
-                                 "KVX_DB_PASSWORD=****", "KVX_PASSWORD=****",
-                                 "KVX_USERNAME=trader", "kvx_exchange_password=****"};
+  const char* const inOrder[] = {"Command Line Args:",
+                                 "b ",
+                                 "file a.csv",
+                                 "password ****",
+                                 "Environment Variables:",
+                                 "A=1",
+                                 "KVX_DB_PASSWORD=****",
+                                 "KVX_PASSWORD=****",
+                                 "KVX_USERNAME=trader",
+                                 "kvx_exchange_password=****"};
   std::string::size_type at = 0;
   for (const char* line : inOrder) {
     SCOPED_TRACE(line);

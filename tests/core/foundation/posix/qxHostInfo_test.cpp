@@ -1,17 +1,17 @@
 // The host and process layer: the host name, the first IPv4 address of an
 // answer, failures through the replaceable calls.
 #include "qxHostInfo.h"
-#include "qxProcessInfo.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+
+#include "qxProcessInfo.h"
 
 namespace {
 

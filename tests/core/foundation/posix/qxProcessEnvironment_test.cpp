@@ -58,11 +58,10 @@ TEST_F(qxProcessEnvironmentTest, NamesNoVariableCanHave) {
 }
 
 TEST_F(qxProcessEnvironmentTest, RefusedChangeReportsTheSystemError) {
-  static const qxProcessEnvironment::Calls failing = {
-      &::getenv, [](const char*, const char*, int) -> int {
-        errno = ENOMEM;
-        return -1;
-      }};
+  static const qxProcessEnvironment::Calls failing = {&::getenv, [](const char*, const char*, int) -> int {
+                                                        errno = ENOMEM;
+                                                        return -1;
+                                                      }};
   qxProcessEnvironment::SetCalls(&failing);
   EXPECT_EQ(qxProcessEnvironment::Set(kName, "1"), ENOMEM);
   qxProcessEnvironment::SetCalls(nullptr);
