@@ -255,7 +255,9 @@ TEST(qxSpinLockTest, SharedInitialisationFailureIsInternalAndLogged) {
     output = testing::internal::GetCapturedStdout();
     qxPosixCalls::Defaults().spin_init(reinterpret_cast<pthread_spinlock_t*>(&lock), PTHREAD_PROCESS_PRIVATE);
   }
-  EXPECT_NE(output.find("[INF] Semaphore error ["), std::string::npos) << output;
+  // A full console line: level, time, text, source position.
+  EXPECT_EQ(output.rfind("[INF][", 0), 0u) << output;
+  EXPECT_NE(output.find("] Semaphore error [qxSpinLock.cpp:"), std::string::npos) << output;
   EXPECT_TRUE(lock.InitialiseAsShared().IsOK());
 }
 
@@ -310,7 +312,8 @@ TEST(qxSemaphoreTest, ConstructorAndSharedInitialisationReportFailures) {
     }
   }
   EXPECT_EQ(constructed, "sem_init err -1, 22\n");
-  EXPECT_NE(shared.find("[ERR] Semaphore could not be created in shared memory. Result : -1 [qxSemaphore.cpp:"),
+  EXPECT_EQ(shared.rfind("[ERR][", 0), 0u) << shared;
+  EXPECT_NE(shared.find("] Semaphore could not be created in shared memory. Result : -1 [qxSemaphore.cpp:"),
             std::string::npos)
       << shared;
 }
