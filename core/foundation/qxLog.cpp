@@ -158,7 +158,8 @@ qxLogDeferredWriteThread::qxLogDeferredWriteThread(uint64_t reserveEntries)
       _cyclesStarted(0),
       _cyclesEnded(0),
       _active(false),
-      _sleep(0) {}
+      _sleep(0),
+      _wakeRequested(false) {}
 
 qxLogDeferredWriteThread::~qxLogDeferredWriteThread() = default;
 
@@ -177,6 +178,8 @@ qxErrorEnum qxLogDeferredWriteThread::Run() {
   while (_running.load()) {
     (void)_sleep.TimedWait(static_cast<double>(_period));
     if (!_running.load()) break;
+    // A wake-up asked for after this point is served by the next cycle.
+    _wakeRequested.store(false);
     // Entries are deleted one cycle after they were written, off the path
     // that writes them.
     DeleteEntries(batch);
@@ -220,6 +223,8 @@ void qxLogDeferredWriteThread::WaitForCycle(const qxDoubleValueWrapper& timeoutS
   // The first cycle that takes the queue after this point writes everything
   // handed over before the call.
   const uint64_t target = _cyclesStarted + 1;
+  // One post per cycle at most, so the sleeps of later cycles are kept.
+  if (_active && !_wakeRequested.exchange(true)) (void)_sleep.Post();
   while (_active && _cyclesEnded < target) {
     if (!limited) {
       (void)_cycleCondition.Wait(_cycleMutex);
@@ -288,7 +293,8 @@ qxLogManager::qxLogManager()
   _logThreadIndex = args.GetEnvValueAsBool(KVX_LOG_THREAD_INDEX);
 
   const std::string levelText = args.GetEnvValue(KVX_LOG_LEVEL);
-  const uint32_t n = levelText.empty() ? 1u : static_cast<uint32_t>(std::atoi(levelText.c_str()));
+  // The leading integer; strtoll saturates where atoi's overflow is undefined.
+  const uint32_t n = levelText.empty() ? 1u : static_cast<uint32_t>(std::strtoll(levelText.c_str(), nullptr, 10));
   qxLogLevelEnum minimum;
   minimum.SetFromNumericLogLevel(n);
   _minimumLogLevel = minimum.GetValue();
@@ -505,7 +511,7 @@ qxLog& qxLog::operator<<(const UserID& value) {
 }
 
 qxLog& qxLog::operator<<(double value) {
-  if (_text) _text->append(qxStringHelper::GetAsString(value));
+  if (_text) qxStringHelper::AppendAsString(*_text, value);
   return *this;
 }
 

@@ -214,8 +214,11 @@ class QX_CORE_API qxLogDeferredWriteThread : public qxThread {
   uint64_t _cyclesStarted;
   uint64_t _cyclesEnded;
   bool _active;
-  // The writer's sleep; posted only to end the last sleep early at Stop.
+  // The writer's sleep; posted to end it early at Stop, and once per cycle
+  // when someone waits for the queue to be written, so the wait lasts the
+  // writing rather than the rest of a period.
   qxSemaphore _sleep;
+  std::atomic<bool> _wakeRequested;
 };
 
 class QX_CORE_API qxLogManager {

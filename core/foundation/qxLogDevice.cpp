@@ -12,6 +12,7 @@
 #include "qxEnvironmentKeys.h"
 #include "qxLog.h"
 #include "qxLogFileSystem.h"
+#include "qxStringHelper.h"
 #include "qxTimeStamp.h"
 
 namespace {
@@ -65,7 +66,7 @@ void AppendLine(std::string& line, const qxLog& entry, const char* time, size_t 
   line.push_back(']');
   if (threadIndex) {
     line.push_back('[');
-    line.append(std::to_string(static_cast<int32_t>(entry.GetThreadIndex())));
+    qxStringHelper::AppendAsString(line, static_cast<int>(entry.GetThreadIndex()));
     line.push_back(']');
   }
   line.push_back(' ');
@@ -74,7 +75,7 @@ void AppendLine(std::string& line, const qxLog& entry, const char* time, size_t 
   line.append(" [");
   if (entry.GetSourceFile()) line.append(entry.GetSourceFile());
   line.push_back(':');
-  line.append(std::to_string(static_cast<int32_t>(entry.GetLineNumber())));
+  qxStringHelper::AppendAsString(line, static_cast<int>(entry.GetLineNumber()));
   line.push_back(']');
   line.append(lineEnd);
 }
@@ -256,11 +257,11 @@ std::string qxFileLogDevice::GenerateFileName(const std::string& suffix, bool sh
   }
   if (showProcessID) {
     name.push_back('_');
-    name.append(std::to_string(qxApplicationData::GetProcessID()));
+    qxStringHelper::AppendAsString(name, qxApplicationData::GetProcessID());
   }
   if (showIndex) {
     name.push_back('_');
-    name.append(std::to_string(index));
+    qxStringHelper::AppendAsString(name, index);
   }
   name.append(suffix);
   return name;

@@ -36,6 +36,7 @@
 #include "qxLogDevice.h"
 #include "qxLogFileSystem.h"
 #include "qxMoney.h"
+#include "qxStringHelper.h"
 
 extern char** environ;
 
@@ -252,6 +253,12 @@ TEST(LogChild, ExitWritesQueuedEntries) {
   // No Destroy and no wait: the exit path writes the queue.
 }
 
+TEST(LogChild, ReportQueueCapacity) {
+  QX_LOG_CHILD_ONLY();
+  std::printf("CAPACITY=%llu\n",
+              static_cast<unsigned long long>(qxLogManager::GetInstance().GetLogEntriesQueue().Capacity()));
+}
+
 // Every line handed over by 8 threads is written exactly once: after the
 // wait for the writer and after the shut-down.
 TEST(LogChild, NoLoss) {
@@ -445,6 +452,24 @@ TEST(LogManager, ConsoleLineForms) {
     }
     ASSERT_EQ(lines.size(), 1u) << result.out;
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(c.pattern))) << lines[0];
+  }
+}
+
+TEST(LogManager, ReserveEntriesFromEnvironment) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{}, "0"},
+      {{"KVX_LOG_BUFF_RESERVE_ENTRIES=100"}, "100"},
+      {{"KVX_LOG_BUFF_RESERVE_ENTRIES=50000"}, "20000"},
+      {{"KVX_LOG_BUFF_RESERVE_ENTRIES=1e4"}, "0"},
+      {{"KVX_LOG_BUFF_RESERVE_ENTRIES=100", "KVX_LOG_FORCE_FLUSH=yes"}, "0"},
+  };
+  for (const auto& [env, expected] : cases) {
+    SCOPED_TRACE(env.empty() ? "(unset)" : env.back());
+    std::vector<std::string> all = env;
+    all.push_back("KVX_LOG_TO_CONSOLE=NO");
+    const ChildResult result = RunChild("LogChild.ReportQueueCapacity", all);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find(std::string("CAPACITY=") + expected + "\n"), std::string::npos) << result.out;
   }
 }
 
@@ -643,8 +668,18 @@ TEST(LogValues, Numbers) {
       {Text(1.0 / 3.0), "0.333333333"},
       {Text(-1.25), "-1.25"},
       {Text(0.5f), "0.5"},
+      {Text(0.1234567891), "0.123456789"},
+      {Text(0.0000000004), "0"},
+      {Text(2147483647.0), "2147483647"},
+      {Text(3.0e9), "3.000000e+09"},
+      {Text(-3.0e9), "-3.000000e+09"},
   };
   for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected);
+  // A double reads as the string helper writes it, wherever it is printed.
+  for (const double value : {12.5, 1e-10, 99.999999999, -7.0000000005, 1e300}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(Text(value), qxStringHelper::GetAsString(value));
+  }
 }
 
 TEST(LogValues, ValueTypes) {
@@ -664,6 +699,37 @@ TEST(LogValues, ValueTypes) {
       {Text(qxDateTime(qxNullInit)), "NULL"},
   };
   for (const auto& [actual, expected] : rows) EXPECT_EQ(actual, expected);
+}
+
+// A 32-bit mask class with two named bits.
+class LogTestMask : public qxBitMask {
+ public:
+  explicit LogTestMask(uint32_t value) : qxBitMask(value) {
+    static const bool registered = [this] {
+      _Register(0x1, "FIRST", "First bit");
+      _Register(0x4, "THIRD", "Third bit");
+      return true;
+    }();
+    (void)registered;
+  }
+  std::string GetClassNameA() const override { return "LogTestMask"; }
+};
+
+TEST(LogValues, BitMasks) {
+  const std::pair<uint32_t, const char*> rows[] = {
+      {0x5, "FIRST THIRD"},
+      {0x1, "FIRST"},
+      {0x3, "FIRST ???"},
+      {qxBitMask::NULL_BIT, "Null"},
+      {qxBitMask::NO_CHANGE_BIT, "No Change"},
+  };
+  for (const auto& [value, expected] : rows) {
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(Text(LogTestMask(value)), expected);
+    // Through the base class, as callers hold masks.
+    const LogTestMask mask(value);
+    EXPECT_EQ(Text(static_cast<const qxBitMask&>(mask)), expected);
+  }
 }
 
 TEST(LogValues, Enumerations) {
