@@ -37,9 +37,66 @@ const qxLogLevelEnum& ErrorLevel() {
 
 bool IsSet(const qxDoubleValueWrapper& value) { return !value.IsNull() && !value.IsNoChange(); }
 
-void DeleteEntries(std::vector<qxLog*>& entries) {
-  for (qxLog* entry : entries) delete entry;
-  entries.clear();
+// Spare storage of finished entries, for later ones. Bounded: what does not
+// fit is freed. Each operation holds the spin lock for the vector alone.
+class RecyclePool {
+ public:
+  explicit RecyclePool(size_t limit) : _limit(limit) { _items.reserve(limit); }
+
+  void* Take() {
+    qxSpinLockGuard guard(_lock);
+    if (_items.empty()) return nullptr;
+    void* item = _items.back();
+    _items.pop_back();
+    return item;
+  }
+  // Keeps as many of the items as fit; answers how many it kept (the first).
+  size_t Give(void* const* items, size_t count) {
+    qxSpinLockGuard guard(_lock);
+    const size_t room = _limit - _items.size();
+    const size_t kept = count < room ? count : room;
+    _items.insert(_items.end(), items, items + kept);
+    return kept;
+  }
+
+ private:
+  qxSpinLock _lock;
+  std::vector<void*> _items;  // within the reserved capacity: never reallocates
+  const size_t _limit;
+};
+
+// Never destroyed: statements in late static destructors still use them.
+RecyclePool& TextPool() {
+  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
+  return *pool;
+}
+
+RecyclePool& EntryPool() {
+  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
+  return *pool;
+}
+
+// A text that grew far beyond the reserve is not kept.
+constexpr size_t kLargestRecycledText = 4096;
+
+std::string* TakeText() {
+  if (void* spare = TextPool().Take()) return static_cast<std::string*>(spare);
+  std::string* text = new std::string();
+  text->reserve(kReservedTextCharacters);
+  return text;
+}
+
+// Gives texts back in one acquisition of the pool's lock, freeing the rest.
+void GiveTexts(std::string** texts, size_t count) {
+  size_t kept = 0;
+  if (count > 0) kept = TextPool().Give(reinterpret_cast<void* const*>(texts), count);
+  for (size_t i = kept; i < count; ++i) delete texts[i];
+}
+
+void GiveEntryBlocks(void** blocks, size_t count) {
+  size_t kept = 0;
+  if (count > 0) kept = EntryPool().Give(blocks, count);
+  for (size_t i = kept; i < count; ++i) ::operator delete(blocks[i]);
 }
 
 }  // namespace
@@ -47,14 +104,66 @@ void DeleteEntries(std::vector<qxLog*>& entries) {
 // ---------------------------------------------------------------------------
 // qxLog
 
+void qxLogTextDeleter::operator()(std::string* text) const {
+  if (text->capacity() > kLargestRecycledText) {
+    delete text;
+    return;
+  }
+  text->clear();
+  GiveTexts(&text, 1);
+}
+
+void* qxLog::operator new(std::size_t size) {
+  if (size == sizeof(qxLog)) {
+    if (void* block = EntryPool().Take()) return block;
+  }
+  return ::operator new(size);
+}
+
+void qxLog::operator delete(void* memory) noexcept {
+  if (memory == nullptr) return;
+  GiveEntryBlocks(&memory, 1);
+}
+
+void qxLog::_DeleteEntries(std::vector<qxLog*>& entries) {
+  constexpr size_t kChunk = 256;
+  std::string* texts[kChunk];
+  void* blocks[kChunk];
+  size_t textCount = 0;
+  size_t blockCount = 0;
+  for (qxLog* entry : entries) {
+    std::string* text = entry->_text.release();
+    if (text != nullptr) {
+      if (text->capacity() > kLargestRecycledText) {
+        delete text;
+      } else {
+        text->clear();
+        texts[textCount++] = text;
+      }
+    }
+    entry->~qxLog();
+    blocks[blockCount++] = entry;
+    if (textCount == kChunk) {
+      GiveTexts(texts, textCount);
+      textCount = 0;
+    }
+    if (blockCount == kChunk) {
+      GiveEntryBlocks(blocks, blockCount);
+      blockCount = 0;
+    }
+  }
+  GiveTexts(texts, textCount);
+  GiveEntryBlocks(blocks, blockCount);
+  entries.clear();
+}
+
 qxLog::qxLog(const qxLogLevelEnum& level, const char* sourceFile, uint32_t line)
     : _level(level),
-      _text(std::make_unique<std::string>()),
+      _text(TakeText()),
       _sourceFile(sourceFile),
       _line(line),
       _threadIndex(0),
       _threadCPU(0) {
-  _text->reserve(kReservedTextCharacters);
   if (qxLogManager::GetInstance().GetLogThreadIndex()) _threadIndex = qxThreadIndex::GetIndexOfCurrentThread();
 }
 
@@ -123,7 +232,7 @@ qxLog& qxLog::operator<<(const qxLogTerminator&) {
 // ---------------------------------------------------------------------------
 // qxLogEntriesQueue
 
-qxLogEntriesQueue::~qxLogEntriesQueue() { DeleteEntries(_entries); }
+qxLogEntriesQueue::~qxLogEntriesQueue() { qxLog::_DeleteEntries(_entries); }
 
 void qxLogEntriesQueue::Push(qxLog& entry) {
   // The copy is made before the lock: the lock covers the vector alone.
@@ -182,7 +291,7 @@ qxErrorEnum qxLogDeferredWriteThread::Run() {
     _wakeRequested.store(false);
     // Entries are deleted one cycle after they were written, off the path
     // that writes them.
-    DeleteEntries(batch);
+    qxLog::_DeleteEntries(batch);
     const uint64_t reserve = _reserveEntries.load();
     if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
     // Waiting for construction of the manager, on the first cycle.
@@ -200,7 +309,7 @@ qxErrorEnum qxLogDeferredWriteThread::Run() {
     ++_cyclesEnded;
     (void)_cycleCondition.SignalAll();
   }
-  DeleteEntries(batch);
+  qxLog::_DeleteEntries(batch);
   qxMutexGuard guard(_cycleMutex);
   _active = false;
   (void)_cycleCondition.SignalAll();
@@ -266,6 +375,10 @@ void qxLogManager::UnregisterIfExists(qxLogDevice* device) {
 
 qxLogManager::qxLogManager()
     : _deviceListMutex(true), _forceFlush(false), _logThreadIndex(false), _logThreadCPU(false), _shutDown(false) {
+  // The pools of spare entries are built with the manager, not by whichever
+  // later statement first needs one.
+  (void)TextPool();
+  (void)EntryPool();
   qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
   const bool forceFlush = args.GetEnvValueAsBool(KVX_LOG_FORCE_FLUSH);
   if (!forceFlush) {
@@ -320,7 +433,7 @@ void qxLogManager::_ShutDown() {
   _entriesQueue.Swap(rest);
   ImmediateWrite(rest);
   FlushDevices();
-  DeleteEntries(rest);
+  qxLog::_DeleteEntries(rest);
 }
 
 void qxLogManager::Write(qxLog& entry) {
@@ -408,7 +521,7 @@ qxErrorEnum qxLogManager::Destroy() {
     std::vector<qxLog*> rest;
     _entriesQueue.Swap(rest);
     ImmediateWrite(rest);
-    DeleteEntries(rest);
+    qxLog::_DeleteEntries(rest);
     FlushDevices();
   }
   _DestroyAllDevices();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,9 +47,20 @@ class QX_CORE_API qxLogCharLenPair {
   uint64_t _length;
 };
 
+// Frees an entry's text, or keeps it (emptied, with its reserve) for a
+// later entry.
+struct QX_CORE_API qxLogTextDeleter {
+  void operator()(std::string* text) const;
+};
+
 class QX_CORE_API qxLog {
  public:
   using UserID = qxValueWrapper<unsigned int, -1, -2>;
+
+  // Heap copies come from, and go back to, a pool of entry-sized blocks: the
+  // writer frees no memory that a statement's thread must take back.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory) noexcept;
 
   // Streaming it hands the entry to the log manager.
   class QX_CORE_API qxLogTerminator {};
@@ -138,8 +150,16 @@ class QX_CORE_API qxLog {
   const std::string* GetSourceApplication() const { return _sourceApplication.get(); }
 
  private:
+  friend class qxLogEntriesQueue;
+  friend class qxLogDeferredWriteThread;
+  friend class qxLogManager;
+
   // Takes over the other entry's strings, leaving it without text.
   qxLog(qxLog& other);
+
+  // Deletes every entry and empties the vector, returning texts and blocks
+  // to their pools a chunk at a time.
+  static void _DeleteEntries(std::vector<qxLog*>& entries);
 
   void _Flush();
   void _Write(const char* text);
@@ -150,7 +170,7 @@ class QX_CORE_API qxLog {
   void _AppendSigned(int64_t value);
 
   qxLogLevelEnum _level;
-  std::unique_ptr<std::string> _text;
+  std::unique_ptr<std::string, qxLogTextDeleter> _text;
   const char* _sourceFile;  // not owned
   uint32_t _line;
   UserID _destinationUserID;
