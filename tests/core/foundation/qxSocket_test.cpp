@@ -320,7 +320,9 @@ TEST(SocketStateTest, SecondCreateReleasesTheFirstSocket) {
   const int first = Descriptor(socket);
   ASSERT_TRUE(socket.Create(QX_SOCKET_TYPE_UDP).IsOK());
   EXPECT_EQ(GetIntOption(socket, SOL_SOCKET, SO_TYPE), SOCK_DGRAM);
-  if (Descriptor(socket) != first) EXPECT_FALSE(IsOpenDescriptor(first));
+  if (Descriptor(socket) != first) {
+    EXPECT_FALSE(IsOpenDescriptor(first));
+  }
 
   // An unknown type opens nothing and leaves the open socket alone.
   const int current = Descriptor(socket);
@@ -851,10 +853,19 @@ int HighDescriptorSocket(int domain, int type, int protocol) {
   return high;
 }
 
+// Restores the descriptor limit the test raised.
+struct DescriptorLimitGuard {
+  rlimit original{};
+  bool saved = ::getrlimit(RLIMIT_NOFILE, &original) == 0;
+  ~DescriptorLimitGuard() {
+    if (saved) ::setrlimit(RLIMIT_NOFILE, &original);
+  }
+};
+
 TEST_F(SocketCallsTest, WaitingWorksForHighDescriptors) {
-  rlimit limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-  const rlimit original = limit;
+  DescriptorLimitGuard guard;
+  ASSERT_TRUE(guard.saved);
+  rlimit limit = guard.original;
   if (limit.rlim_cur < 1200) {
     if (limit.rlim_max < 1200) GTEST_SKIP() << "the descriptor limit does not reach past 1024";
     limit.rlim_cur = 1200;
@@ -864,7 +875,7 @@ TEST_F(SocketCallsTest, WaitingWorksForHighDescriptors) {
   Install();
   {
     UdpEndpoint high;
-    ASSERT_GE(high.port, 0);
+    ASSERT_GT(high.port, 0);
     ASSERT_GE(Descriptor(high.socket), g_highDescriptorFloor);
     qxSocketCalls::SetTable(nullptr);
     UdpEndpoint sender;
@@ -876,7 +887,6 @@ TEST_F(SocketCallsTest, WaitingWorksForHighDescriptors) {
     ASSERT_TRUE(qxSocket::Select({&sender.socket, &high.socket}, 0, ready, readable).IsOK());
     EXPECT_EQ(readable, (std::vector<bool>{false, true}));
   }
-  ::setrlimit(RLIMIT_NOFILE, &original);
 }
 
 int g_interruptions = 0;
