@@ -145,8 +145,9 @@ class QX_CORE_API qxSocket {
   // readable gets one flag per socket of the vector. A socket without a handle
   // makes the wait fail: ready 0, readable untouched,
   // QX_ERR_SOCKET_SELECT_FAILED.
-  [[nodiscard]] static qxErrorEnum Select(const std::vector<qxSocket*>& sockets, const unsigned int& timeoutMicroseconds,
-                                          unsigned int& ready, std::vector<bool>& readable);
+  [[nodiscard]] static qxErrorEnum Select(const std::vector<qxSocket*>& sockets,
+                                          const unsigned int& timeoutMicroseconds, unsigned int& ready,
+                                          std::vector<bool>& readable);
 
   // 'a.b.c.d' in host byte order. QX_ERR_INVALID_PARAMETER, address unchanged.
   [[nodiscard]] static qxErrorEnum ParseAddress(const std::string& text, unsigned int& address);

@@ -10,8 +10,8 @@ namespace {
 int IoctlInt(int descriptor, unsigned long request, int* argument) { return ::ioctl(descriptor, request, argument); }
 
 const qxSocketCallTable kSystemTable = {
-    &::socket, &::close,   &::setsockopt, &IoctlInt,    &::bind,    &::listen,   &::accept, &::connect,
-    &::send,   &::sendto,  &::sendmsg,    &::recv,      &::recvfrom, &::recvmsg, &::ppoll,
+    &::socket, &::close,  &::setsockopt, &IoctlInt, &::bind,     &::listen,  &::accept, &::connect,
+    &::send,   &::sendto, &::sendmsg,    &::recv,   &::recvfrom, &::recvmsg, &::ppoll,
 };
 
 std::atomic<const qxSocketCallTable*>& Current() {

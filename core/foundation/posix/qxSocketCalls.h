@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/uio.h>
+
 #include <ctime>
 
 #include "qxCoreExport.h"

@@ -1,10 +1,11 @@
 // qxSocket over the loopback interface only (127.0.0.1, ephemeral ports), and
 // through a replaced socket-call table for the failures the kernel will not
 // produce on demand.
-#include <gtest/gtest.h>
+#include "qxSocket.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
@@ -23,7 +24,6 @@
 #include <vector>
 
 #include "qxByteArray.h"
-#include "qxSocket.h"
 #include "qxSocketCalls.h"
 
 namespace {
@@ -263,8 +263,7 @@ TEST(SocketStateTest, UncreatedSocketAnswersItsCodes) {
       {"SetSocketOptionFlag_NoDelay", [](qxSocket& s) { return s.SetSocketOptionFlag_NoDelay(true); },
        QX_ERR_INVALID_PARAMETER},
       {"SetInboundBufferSize", [](qxSocket& s) { return s.SetInboundBufferSize(4096); }, QX_ERR_INVALID_PARAMETER},
-      {"SetOutboundBufferSize", [](qxSocket& s) { return s.SetOutboundBufferSize(4096); },
-       QX_ERR_INVALID_PARAMETER},
+      {"SetOutboundBufferSize", [](qxSocket& s) { return s.SetOutboundBufferSize(4096); }, QX_ERR_INVALID_PARAMETER},
       {"SetReceiveMsgWithDestinationAddressSockOpts",
        [](qxSocket& s) { return s.SetReceiveMsgWithDestinationAddressSockOpts(true); }, QX_ERR_INVALID_PARAMETER},
       {"GatherSend",
@@ -350,9 +349,8 @@ TEST(SocketOptionTest, FlagsRoundTrip) {
       {"no delay", [](qxSocket& s, bool on) { return s.SetSocketOptionFlag_NoDelay(on); }, IPPROTO_TCP, TCP_NODELAY},
       {"keep alive", [](qxSocket& s, bool on) { return s.SetSocketOptionFlag(SOL_SOCKET, SO_KEEPALIVE, on); },
        SOL_SOCKET, SO_KEEPALIVE},
-      {"packet information",
-       [](qxSocket& s, bool on) { return s.SetReceiveMsgWithDestinationAddressSockOpts(on); }, IPPROTO_IP,
-       IP_PKTINFO},
+      {"packet information", [](qxSocket& s, bool on) { return s.SetReceiveMsgWithDestinationAddressSockOpts(on); },
+       IPPROTO_IP, IP_PKTINFO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -998,8 +996,8 @@ TEST_F(SocketCallsTest, CallFailuresGiveTheirCodes) {
        [](qxSocket& s) { return s.Send(std::string("x")); }, QX_ERR_SOCKET_SEND_FAILED, true},
       {"send negative length", [](qxSocketCallTable&) {}, [](qxSocket& s) { return s.Send("x", -1); },
        QX_ERR_SOCKET_SEND_FAILED, true},
-      {"sendto", [](qxSocketCallTable& t) { t.sendto = &FailingSendto; },
-       [](qxSocket& s) { return s.SendTo("x", 1); }, QX_ERR_SOCKET_SEND_FAILED, true},
+      {"sendto", [](qxSocketCallTable& t) { t.sendto = &FailingSendto; }, [](qxSocket& s) { return s.SendTo("x", 1); },
+       QX_ERR_SOCKET_SEND_FAILED, true},
       {"sendto destination", [](qxSocketCallTable& t) { t.sendto = &FailingSendto; },
        [](qxSocket& s) { return s.SendToDestination("x", 1, kLoopback, 9); }, QX_ERR_SOCKET_SEND_FAILED, true},
       {"sendmsg", [](qxSocketCallTable& t) { t.sendmsg = &FailingSendmsg; },
@@ -1055,8 +1053,7 @@ TEST_F(SocketCallsTest, CallFailuresGiveTheirCodes) {
        },
        QX_ERR_SOCKET_INVALID_HANDLE, true},
       {"packet information option", [](qxSocketCallTable& t) { t.setsockopt = &FailingSetsockopt; },
-       [](qxSocket& s) { return s.SetReceiveMsgWithDestinationAddressSockOpts(true); }, QX_ERR_INVALID_PARAMETER,
-       true},
+       [](qxSocket& s) { return s.SetReceiveMsgWithDestinationAddressSockOpts(true); }, QX_ERR_INVALID_PARAMETER, true},
       {"multicast join", [](qxSocketCallTable& t) { t.setsockopt = &FailingSetsockopt; },
        [](qxSocket& s) { return s.MulticastJoin("239.255.0.1"); }, QX_ERR_SOCKET_CONNECT_FAILED, false},
       {"multicast leave", [](qxSocketCallTable& t) { t.setsockopt = &FailingSetsockopt; },
