@@ -10,8 +10,21 @@ namespace {
 int IoctlInt(int descriptor, unsigned long request, int* argument) { return ::ioctl(descriptor, request, argument); }
 
 const qxSocketCallTable kSystemTable = {
-    &::socket, &::close,  &::setsockopt, &IoctlInt, &::bind,     &::listen,  &::accept, &::connect,
-    &::send,   &::sendto, &::sendmsg,    &::recv,   &::recvfrom, &::recvmsg, &::ppoll,
+    .socket = &::socket,
+    .close = &::close,
+    .setsockopt = &::setsockopt,
+    .ioctl = &IoctlInt,
+    .bind = &::bind,
+    .listen = &::listen,
+    .accept = &::accept,
+    .connect = &::connect,
+    .send = &::send,
+    .sendto = &::sendto,
+    .sendmsg = &::sendmsg,
+    .recv = &::recv,
+    .recvfrom = &::recvfrom,
+    .recvmsg = &::recvmsg,
+    .ppoll = &::ppoll,
 };
 
 std::atomic<const qxSocketCallTable*>& Current() {
