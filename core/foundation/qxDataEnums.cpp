@@ -9,3 +9,13 @@ QX_ENUM_DEFINE(qxDataCategoryEnum)
 QX_ENUM_DEFINE(qxActionEnum)
 QX_ENUM_DEFINE(qxDataInterestCategoryEnum)
 QX_ENUM_DEFINE(qxLocalDataSourceEnum)
+
+std::string qxDataActiveStatusEnum::GetIndexedMapTail() const {
+  std::string tail(".");
+  if (_value == QX_DATA_ACTIVE_STATUS_STATUS_ACTIVE || _value == QX_DATA_ACTIVE_STATUS_STATUS_INACTIVE) {
+    tail += GetShortDescription();
+  } else {
+    tail += "*";
+  }
+  return tail;
+}

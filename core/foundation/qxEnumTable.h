@@ -121,6 +121,27 @@ constexpr bool OpenRowsHaveTexts() {
   return rows == texts && std::adjacent_find(texts.begin(), texts.end()) == texts.end();
 }
 
+// The entry of a per-value table (an array of structs with a `value` member)
+// for one number, or null when the table has none.
+template <typename Entry, std::size_t N>
+constexpr const Entry* FindEntry(const Entry (&table)[N], uint32_t value) {
+  for (const Entry& entry : table) {
+    if (entry.value == value) return &entry;
+  }
+  return nullptr;
+}
+
+// A per-value table names each number once.
+template <typename Entry, std::size_t N>
+constexpr bool EntriesUnique(const Entry (&table)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = i + 1; j < N; ++j) {
+      if (table[i].value == table[j].value) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace qxEnumTable
 
 // Defines the out-of-line members of QX_ENUM_PATTERN for class X.
@@ -148,5 +169,11 @@ constexpr bool OpenRowsHaveTexts() {
     constexpr const qxEnumTable::ClassInfo& info = qxEnumTable::Find(#X);          \
     return std::string(info.classNameText);                                        \
   }                                                                                \
-  uint32_t X::_MinValue() const { return qxEnumTable::Find(#X).minValue; }         \
-  uint32_t X::_MaxValue() const { return qxEnumTable::Find(#X).maxValue; }
+  uint32_t X::_MinValue() const {                                                  \
+    constexpr uint32_t minValue = qxEnumTable::Find(#X).minValue;                  \
+    return minValue;                                                               \
+  }                                                                                \
+  uint32_t X::_MaxValue() const {                                                  \
+    constexpr uint32_t maxValue = qxEnumTable::Find(#X).maxValue;                  \
+    return maxValue;                                                               \
+  }
