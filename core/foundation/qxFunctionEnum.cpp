@@ -92,8 +92,7 @@ bool qxFunctionEnum::RequestRequiresReceipt() const {
 
 std::string qxFunctionEnum::GetAsSubjectName() const {
   const std::string& name = GetShortDescription();
-  if (name.size() < kSubjectPrefixLength) {
-    throw qxException(qxErrorEnum(QX_ERR_INVALID_PARAMETER), "no subject name for function code " + name);
-  }
+  // UNDEFINED and NO_CHANGE are shorter than the prefix and name no subject.
+  if (name.size() < kSubjectPrefixLength) return std::string();
   return name.substr(kSubjectPrefixLength);
 }

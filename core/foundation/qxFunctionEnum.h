@@ -22,7 +22,6 @@ class QX_CORE_API qxFunctionEnum : public qxEnum {
   bool RequestRequiresReceipt() const;
   // The name without its "QX_FUNCTION_" prefix: "LOGIN" for QX_FUNCTION_LOGIN
   // (an unregistered code gives "ED", the tail of "NOT_REGISTERED").
-  // Throws qxException(QX_ERR_INVALID_PARAMETER) for UNDEFINED and NO_CHANGE,
-  // whose names are shorter than the prefix: they name no subject.
+  // UNDEFINED and NO_CHANGE, whose names are shorter than the prefix, give "".
   std::string GetAsSubjectName() const;
 };

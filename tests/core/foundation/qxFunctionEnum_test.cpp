@@ -151,17 +151,10 @@ TEST(qxFunctionEnum, SubjectNames) {
   }
 }
 
-TEST(qxFunctionEnum, SubjectNameOfABaseValueFails) {
-  const uint32_t baseValues[] = {0, 2};
-  for (uint32_t code : baseValues) {
-    SCOPED_TRACE(code);
-    try {
-      (void)Function(code).GetAsSubjectName();
-      ADD_FAILURE() << "no exception";
-    } catch (const qxException& e) {
-      EXPECT_EQ(e.GetError(), QX_ERR_INVALID_PARAMETER);
-    }
-  }
+TEST(qxFunctionEnum, SubjectNameOfABaseValueIsEmpty) {
+  // The base names are shorter than the prefix; cutting it must not fail.
+  EXPECT_EQ(Function(0).GetAsSubjectName(), "");
+  EXPECT_EQ(Function(2).GetAsSubjectName(), "");
 }
 
 TEST(qxFunctionEnum, OrdersByCode) {
