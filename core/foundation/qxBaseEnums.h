@@ -14,8 +14,10 @@ class QX_CORE_API qxBoolEnum : public qxEnum {
   qxBoolEnum& operator=(bool value);
 };
 
+// Inline members: every decimal, money and value type copies its status, so
+// the copies and stores must not cross the library boundary.
 class QX_CORE_API qxValueStatusEnum : public qxEnum {
-  QX_ENUM_PATTERN(qxValueStatusEnum)
+  QX_ENUM_PATTERN_INLINE(qxValueStatusEnum, 240u, 244u)
   // Exactly "VALID", "NULL" or "NOCHANGE"; any other text, the base names
   // included, leaves the status UNDEFINED. Hides the registry lookup.
   void SetFromString(const std::string& text);
