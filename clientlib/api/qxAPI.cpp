@@ -4,6 +4,8 @@
 
 #include "qxClientLimitInterface.h"
 #include "qxClientLog.h"
+// Until the configuration reader is in core, the live environment stands in
+// for it (the reader reads the live environment before Initialise anyway).
 #if __has_include("qxCmdLineArgs.h")
 #include "qxCmdLineArgs.h"
 #define KVX_TMP_HAVE_CMDLINE 1
