@@ -366,6 +366,27 @@ TEST_F(PelmoraTest, DisabledProductValidationAcceptsUnknownProducts) {
   ExpectGolden("import_product_validation", transcript);
 }
 
+TEST_F(PelmoraTest, RejectedUpdateMarksOnlyTheFirstRejectedKeysRows) {
+  std::string transcript;
+  RunAndRecord(transcript, {"-import", "-account", "-file", DataFile("account_rejected.csv")});
+  RunAndRecord(transcript, {"-import", "-accountClip", "-file", DataFile("clip_rejected.csv")});
+  // A user without the update right: the whole group carries the failure.
+  Credentials viewer;
+  viewer.userName = "viewer";
+  const std::string file =
+      LocalFile("viewer.csv", "11,EQ-DESK-A,E.VOD,1,1,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n"
+                              "12,EQ-DESK-B,E.VOD,1,1,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n"
+                              "21,FUT-DESK-A,E.VOD,1,1,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n");
+  RunAndRecord(transcript, {"-import", "-account", "-file", file}, viewer);
+  // Without the right to list the active nodes nothing is read.
+  RunAndRecord(transcript, {"-import", "-user", "-file", file}, viewer);
+  Credentials noRights;
+  noRights.userName = "norights";
+  RunAndRecord(transcript, {"-import", "-account", "-file", file}, noRights);
+  transcript += "# stored afterwards\n" + DumpLimits();
+  ExpectGolden("import_rejected", transcript);
+}
+
 TEST_F(PelmoraTest, RoundTripOfEveryKindLeavesTheDatabaseUnchanged) {
   const std::string before = DumpLimits();
   const std::vector<std::pair<std::string, std::string>> kinds = {
