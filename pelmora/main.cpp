@@ -26,8 +26,8 @@ extern "C" void OnSignal(int) { g_stopRequested.store(1); }
 
 }  // namespace
 
-int main(int argc, char** argv, char** envp) {
-  qxCmdLineArgs::GetInstance().Initialise(argc, argv, envp);
+int main(int /*argc*/, char** argv, char** envp) {
+  qxCmdLineArgs::GetInstance().Initialise(argv, envp);
   qxPelmoraApplication application;
 
   qxInternalAPISettings::GetInstance().SetAPIApplicationType(PELMORA_API_APPLICATION_TYPE);
