@@ -252,6 +252,7 @@ def main():
 
 
 def identifier(cls, token):
+    token = token.strip()  # one token ends in a TAB
     if re.match(r'^QX_[A-Za-z0-9_]+$', token):
         return token
     stem = re.sub(r'^qx|Enum$', '', cls)
