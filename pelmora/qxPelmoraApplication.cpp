@@ -19,7 +19,7 @@ bool IsDefined(const std::string& word) { return qxCmdLineArgs::GetInstance().Is
 qxPelmoraApplication::qxPelmoraApplication()
     : _commands{HELP_SHORT, HELP, EXPORT, IMPORT},
       _modifiers{ACCOUNT, ACCOUNT_P_AND_L, USER, ACCOUNT_CLIP},
-      _parameters{FILE,      ALL_ACCOUNTS,      ACCOUNT_ID,
+      _parameters{FILE_NAME,      ALL_ACCOUNTS,      ACCOUNT_ID,
                   ALL_USERS, USER_ID,           USE_CODES,
                   EXCLUDE_INHERITED, DISABLE_PRODUCT_VALIDATION, SIMULATE} {}
 
@@ -68,7 +68,7 @@ qxErrorEnum qxPelmoraApplication::Run() {
 
   if (!accountModifier && !IsDefined(USER)) {
     std::cout << "Vaild command modifier not specified." << std::endl;
-  } else if (IsDefined(FILE)) {
+  } else if (IsDefined(FILE_NAME)) {
     ImportLimits();
   } else {
     std::cout << "Valid filename not specified." << std::endl;
@@ -112,7 +112,7 @@ void qxPelmoraApplication::PrintUsage() {
   }
 
   for (const std::string* modifier : {&ACCOUNT, &ACCOUNT_P_AND_L, &ACCOUNT_CLIP, &USER}) {
-    std::cout << orLine << " -" << IMPORT << " -" << *modifier << " -" << FILE << " filename [ -" << SIMULATE
+    std::cout << orLine << " -" << IMPORT << " -" << *modifier << " -" << FILE_NAME << " filename [ -" << SIMULATE
               << " ] [ -" << DISABLE_PRODUCT_VALIDATION << " ] " << std::endl;
   }
 }

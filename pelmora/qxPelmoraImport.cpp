@@ -354,7 +354,7 @@ void CollectActiveIDs(std::vector<NodeT*>& roots, FlattenT flatten, std::set<uin
 void qxPelmoraApplication::ImportLimits() {
   const bool disableProductValidation = IsDefined(DISABLE_PRODUCT_VALIDATION);
   const bool simulate = IsDefined(SIMULATE);
-  const std::string fileName = qxCmdLineArgs::GetInstance().GetArgValue(FILE);
+  const std::string fileName = qxCmdLineArgs::GetInstance().GetArgValue(FILE_NAME);
   if (simulate) std::cout << "Running in simulation mode..." << std::endl;
 
   const bool account = IsDefined(ACCOUNT);

@@ -12,7 +12,7 @@ const std::string ACCOUNT_P_AND_L = "accountPAndL";
 const std::string USER = "user";
 const std::string ACCOUNT_CLIP = "accountClip";
 
-const std::string FILE = "file";
+const std::string FILE_NAME = "file";
 const std::string ALL_ACCOUNTS = "allAccounts";
 const std::string ACCOUNT_ID = "accountID";
 const std::string ALL_USERS = "allUsers";

@@ -20,7 +20,7 @@ extern const std::string USER;
 extern const std::string ACCOUNT_CLIP;
 
 // Parameters.
-extern const std::string FILE;
+extern const std::string FILE_NAME;
 extern const std::string ALL_ACCOUNTS;
 extern const std::string ACCOUNT_ID;
 extern const std::string ALL_USERS;
