@@ -4,6 +4,8 @@
 
 #include "qxClientLimitInterface.h"
 #include "qxClientLog.h"
+// Until the configuration reader is in core, the live environment stands in
+// for it (the reader reads the live environment before Initialise anyway).
 #if __has_include("qxCmdLineArgs.h")
 #include "qxCmdLineArgs.h"
 #define KVX_TMP_HAVE_CMDLINE 1
@@ -12,10 +14,7 @@
 #endif
 #include "qxKvxPassword.h"
 #include "qxKvxSession.h"
-#if __has_include("qxMutex.h")
 #include "qxProductCache.h"
-#define KVX_TMP_HAVE_CACHE 1
-#endif
 
 qxAPIShutdownCallback::~qxAPIShutdownCallback() = default;
 qxAPIHeartbeatCallback::~qxAPIHeartbeatCallback() = default;
@@ -193,9 +192,7 @@ qxErrorEnum qxAPI::Destroy() {
   }
   // The cache's subscriptions end before the store closes; the cache takes
   // its own locks, so the session lock is not held here.
-#ifdef KVX_TMP_HAVE_CACHE
   qxProductCache::GetInstance().Destroy();
-#endif
   std::lock_guard<std::recursive_mutex> guard(session.mutex);
   session.store.Close();
   session.created = false;

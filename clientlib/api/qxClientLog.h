@@ -6,15 +6,11 @@
 
 #include <string>
 
-#if __has_include("qxLog.h")
+#include "qxBaseEnums.h"
 #include "qxLog.h"
-#include "qxLogManager.h"
-#define QX_CLIENT_LOG_AVAILABLE 1
-#endif
 
 namespace qxClientLog {
 
-#ifdef QX_CLIENT_LOG_AVAILABLE
 inline void _Write(qxEnumValue level, const std::string& text) {
   const qxLogLevelEnum logLevel(level);
   if (!qxLogManager::ShouldLog(logLevel)) return;
@@ -23,10 +19,5 @@ inline void _Write(qxEnumValue level, const std::string& text) {
 inline void Debug(const std::string& text) { _Write(QX_LOG_LEVEL_DBG, text); }
 inline void Info(const std::string& text) { _Write(QX_LOG_LEVEL_INF, text); }
 inline void Error(const std::string& text) { _Write(QX_LOG_LEVEL_ERR, text); }
-#else
-inline void Debug(const std::string&) {}
-inline void Info(const std::string&) {}
-inline void Error(const std::string&) {}
-#endif
 
 }  // namespace qxClientLog

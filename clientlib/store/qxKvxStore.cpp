@@ -308,23 +308,21 @@ bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
   // A stored limit with the same kind, owner and product is replaced.
   const std::string sql = std::string("INSERT OR REPLACE INTO limits (") + kLimitColumns +
                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-  {
-    for (const qxKvxLimitRecord& limit : limits) {
-      Statement stmt(_db, sql.c_str());
-      stmt.Bind(limit.kind).Bind(limit.ownerID).Bind(limit.productID).Bind(limit.limitType);
-      stmt.Bind(limit.maxLong).Bind(limit.maxShort).Bind(limit.wildcardAggregation).Bind(limit.action);
-      stmt.Bind(limit.currency);
-      _BindDecimal(stmt, limit.maxLossDay);
-      _BindDecimal(stmt, limit.maxLossDayPercent);
-      _BindDecimal(stmt, limit.maxLossTotal);
-      stmt.Bind(limit.maxSpreads).Bind(limit.maxOutrights).Bind(limit.orderClip);
-      if (stmt.Step() != SQLITE_DONE) {
-        _lastError = sqlite3_errmsg(_db);
-        return false;
-      }
+  for (const qxKvxLimitRecord& limit : limits) {
+    Statement stmt(_db, sql.c_str());
+    stmt.Bind(limit.kind).Bind(limit.ownerID).Bind(limit.productID).Bind(limit.limitType);
+    stmt.Bind(limit.maxLong).Bind(limit.maxShort).Bind(limit.wildcardAggregation).Bind(limit.action);
+    stmt.Bind(limit.currency);
+    _BindDecimal(stmt, limit.maxLossDay);
+    _BindDecimal(stmt, limit.maxLossDayPercent);
+    _BindDecimal(stmt, limit.maxLossTotal);
+    stmt.Bind(limit.maxSpreads).Bind(limit.maxOutrights).Bind(limit.orderClip);
+    if (stmt.Step() != SQLITE_DONE) {
+      _lastError = sqlite3_errmsg(_db);
+      return false;
     }
-    return true;
   }
+  return true;
 }
 
 bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products) {

@@ -1,0 +1,41 @@
+#include "qxSpinLock.h"
+
+#include <cerrno>
+
+#include "qxLog.h"
+#include "qxPosixCalls.h"
+
+qxSpinLock::qxSpinLock() { qxPosixCalls::Current().spin_init(&_lock, PTHREAD_PROCESS_PRIVATE); }
+
+qxSpinLock::~qxSpinLock() { qxPosixCalls::Current().spin_destroy(&_lock); }
+
+qxErrorEnum qxSpinLock::Lock() {
+  if (qxPosixCalls::Current().spin_lock(&_lock) != 0) return QX_ERR_UNSPECIFIED;
+  return qxErrorEnum();
+}
+
+qxErrorEnum qxSpinLock::TryLock() {
+  int result = qxPosixCalls::Current().spin_trylock(&_lock);
+  if (result == 0) return qxErrorEnum();
+  if (result == EDEADLK) return QX_ERR_THR_DEADLOCK;
+  if (result == EBUSY) return QX_ERR_THR_LOCKED;
+  return QX_ERR_UNSPECIFIED;
+}
+
+qxErrorEnum qxSpinLock::Unlock() {
+  if (qxPosixCalls::Current().spin_unlock(&_lock) == EPERM) return QX_ERR_THR_MISMATCH;
+  return qxErrorEnum();
+}
+
+qxErrorEnum qxSpinLock::InitialiseAsShared() {
+  qxPosixCalls& sys = qxPosixCalls::Current();
+  // The constructor's spin lock is replaced, so it is destroyed first.
+  sys.spin_destroy(&_lock);
+  if (sys.spin_init(&_lock, PTHREAD_PROCESS_SHARED) != 0) {
+    if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__) << "Semaphore error" << qxLog::qxLogTerminator();
+    }
+    return QX_ERR_INTERNAL;
+  }
+  return qxErrorEnum();
+}
