@@ -24,9 +24,8 @@ void WriteAll(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-qxProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& environment, const std::string& input,
-                           const std::string& workDir) {
+int StartProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment, const std::string& input, const std::string& workDir) {
   const std::string inPath = workDir + "/stdin.txt";
   const std::string outPath = workDir + "/stdout.txt";
   const std::string errPath = workDir + "/stderr.txt";
@@ -43,9 +42,8 @@ qxProcessResult RunProcess(const std::string& program, const std::vector<std::st
   for (std::string& entry : envStrings) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
-  qxProcessResult result;
   const pid_t pid = fork();
-  if (pid < 0) return result;
+  if (pid < 0) return -1;
   if (pid == 0) {
     const int in = open(inPath.c_str(), O_RDONLY);
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -57,6 +55,12 @@ qxProcessResult RunProcess(const std::string& program, const std::vector<std::st
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  return pid;
+}
+
+qxProcessResult WaitForProcess(int pid, const std::string& workDir) {
+  qxProcessResult result;
+  if (pid < 0) return result;
   int status = 0;
   pid_t waited = 0;
   do {
@@ -64,7 +68,13 @@ qxProcessResult RunProcess(const std::string& program, const std::vector<std::st
   } while (waited < 0 && errno == EINTR);
   if (waited != pid) return result;
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.out = ReadAll(outPath);
-  result.err = ReadAll(errPath);
+  result.out = ReadAll(workDir + "/stdout.txt");
+  result.err = ReadAll(workDir + "/stderr.txt");
   return result;
+}
+
+qxProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& environment, const std::string& input,
+                           const std::string& workDir) {
+  return WaitForProcess(StartProcess(program, args, environment, input, workDir), workDir);
 }

@@ -17,3 +17,10 @@ struct qxProcessResult {
 qxProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment, const std::string& input,
                            const std::string& workDir);
+
+// The same in two steps, so that the caller can act on the running child:
+// StartProcess answers the child's process ID (-1 when it cannot start),
+// WaitForProcess waits for it and collects what it wrote.
+int StartProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment, const std::string& input, const std::string& workDir);
+qxProcessResult WaitForProcess(int pid, const std::string& workDir);

@@ -3,8 +3,13 @@
 // export layouts, the import of valid and invalid files, simulation, rejected
 // updates and an export-import round trip. Outputs are compared with golden
 // transcripts in golden/ (KVX_UPDATE_GOLDEN=1 rewrites them).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,13 +102,17 @@ class PelmoraTest : public ::testing::Test {
   }
 
   qxProcessResult Run(const std::vector<std::string>& args, const Credentials& credentials = Credentials()) {
+    return WaitForProcess(Start(args, credentials), _dir.string());
+  }
+
+  int Start(const std::vector<std::string>& args, const Credentials& credentials = Credentials()) {
     std::vector<std::string> env = PassedThroughEnvironment();
     if (credentials.hasDatabase) env.push_back("KVX_DB_CONNECTION=" + _database);
     if (credentials.hasUserName) env.push_back("KVX_USERNAME=" + credentials.userName);
     if (credentials.hasPassword) {
       env.push_back("KVX_PASSWORD=" + (credentials.password.empty() ? s_password : credentials.password));
     }
-    return RunProcess(KVX_PELMORA_PATH, args, env, "", _dir.string());
+    return StartProcess(KVX_PELMORA_PATH, args, env, "", _dir.string());
   }
 
   // Appends one run to a transcript: the command line, what it printed and
@@ -413,6 +422,29 @@ TEST_F(PelmoraTest, RoundTripOfEveryKindLeavesTheDatabaseUnchanged) {
   }
   EXPECT_EQ(DumpLimits(), before);
   ExpectGolden("round_trip", transcript);
+}
+
+TEST_F(PelmoraTest, InterruptAndTerminateSignalsDoNotCutTheCommandShort) {
+  // The import file is a pipe: Pelmora has logged in and installed its
+  // handler by the time it opens the file, and then waits for the rows.
+  const std::string fifo = (_dir / "rows.csv").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::string> args = {"-import", "-user", "-file", fifo};
+  const int pid = Start(args);
+  ASSERT_GT(pid, 0);
+  const int writer = open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(kill(pid, SIGINT), 0);
+  EXPECT_EQ(kill(pid, SIGTERM), 0);
+  const std::string rows = "106,trader1,F.FGBL,30,SIMPLE\n106,trader1,F.FDAX.202606,5,SIMPLE\n";
+  EXPECT_EQ(write(writer, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+  close(writer);
+  const qxProcessResult result = WaitForProcess(pid, _dir.string());
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "106,trader1,F.FGBL,30,SIMPLE,SUCCESS,\n"
+            "106,trader1,F.FDAX.202606,5,SIMPLE,SUCCESS,\n");
+  EXPECT_EQ(result.err, "");
 }
 
 }  // namespace
