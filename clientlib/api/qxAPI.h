@@ -8,6 +8,7 @@
 #include <string>
 
 #include "qxAPIExport.h"
+#include "qxClientConstants.h"
 #include "qxApplicationEnums.h"
 #include "qxErrorEnum.h"
 #include "qxFunctionEnum.h"
