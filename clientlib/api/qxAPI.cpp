@@ -4,14 +4,8 @@
 
 #include "qxClientLimitInterface.h"
 #include "qxClientLog.h"
-// Until the configuration reader is in core, the live environment stands in
-// for it (the reader reads the live environment before Initialise anyway).
-#if __has_include("qxCmdLineArgs.h")
 #include "qxCmdLineArgs.h"
-#define KVX_TMP_HAVE_CMDLINE 1
-#else
-#include <cstdlib>
-#endif
+#include "qxEnvironmentKeys.h"
 #include "qxKvxPassword.h"
 #include "qxKvxSession.h"
 #include "qxProductCache.h"
@@ -116,12 +110,7 @@ qxErrorEnum qxAPI::Create(const std::string& applicationName, const qxApplicatio
   qxKvxSession& session = qxKvxSession::GetInstance();
   std::lock_guard<std::recursive_mutex> guard(session.mutex);
   if (session.created) return qxErrorEnum(QX_ERR_ALREADY_INITIALISED);
-#ifdef KVX_TMP_HAVE_CMDLINE
-  const std::string path = qxCmdLineArgs::GetInstance().GetEnvValue("KVX_DB_CONNECTION");
-#else
-  const char* env = std::getenv("KVX_DB_CONNECTION");
-  const std::string path = env != nullptr ? env : "";
-#endif
+  const std::string path = qxCmdLineArgs::GetInstance().GetEnvValue(KVX_DB_CONNECTION);
   switch (session.store.Open(path)) {
     case qxKvxStore::OpenResult::OK:
       break;
