@@ -1,10 +1,10 @@
 #include "qxDateTime.h"
 
 #include <limits>
-#include <mutex>
 
 #include "qxCalendar.h"
 #include "qxClock.h"
+#include "qxMutex.h"
 
 namespace {
 
@@ -543,9 +543,9 @@ qxDateTimeSpan qxDateTime::GetDifference(const qxDateTime& other) const {
 // ---- GMT ----
 
 int qxDateTime::GetTimezoneOffsetFromGMT() {
-  static std::mutex offsetMutex;
+  static qxMutex& offsetMutex = *new qxMutex();  // never destroyed: callable from late destructors
   const qxDateTime now;
-  std::lock_guard<std::mutex> lock(offsetMutex);
+  qxMutexGuard lock(offsetMutex);
   qxDateTime asLocal(qxNullInit);
   qxCalendar::GmTime(now._epochSeconds, asLocal._tm);
   asLocal._tm.tm_wday = 0;
@@ -558,18 +558,18 @@ int qxDateTime::GetTimezoneOffsetFromGMT() {
 }
 
 qxDateTime qxDateTime::GetCurrentTimeAsGMT() {
-  static std::mutex currentMutex;
+  static qxMutex& currentMutex = *new qxMutex();  // never destroyed: callable from late destructors
   qxDateTime now;
-  std::lock_guard<std::mutex> lock(currentMutex);
+  qxMutexGuard lock(currentMutex);
   qxCalendar::GmTime(now._epochSeconds, now._tm);
   now._tmValid = true;
   return now;
 }
 
 qxDateTime qxDateTime::GetAsGMT() const {
-  static std::mutex gmtMutex;
+  static qxMutex& gmtMutex = *new qxMutex();  // never destroyed: callable from late destructors
   qxDateTime result;
-  std::lock_guard<std::mutex> lock(gmtMutex);
+  qxMutexGuard lock(gmtMutex);
   qxCalendar::GmTime(_epochSeconds, result._tm);
   result._tmValid = true;
   result._epochSeconds = _epochSeconds;

@@ -8,7 +8,7 @@ qxExchangeRateConverter& qxExchangeRateConverter::GetInstance() {
 qxExchangeRateConverter::~qxExchangeRateConverter() = default;
 
 void qxExchangeRateConverter::SetAndOwnExchangeRateList(qxExchangeRateList* list) {
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   // Resetting to the pointer already owned would delete the list it keeps.
   if (list == _list.get()) return;
   _list.reset(list);
@@ -16,22 +16,22 @@ void qxExchangeRateConverter::SetAndOwnExchangeRateList(qxExchangeRateList* list
 
 void qxExchangeRateConverter::SetExchangeRateList(const qxExchangeRateList& list) {
   auto copy = std::make_unique<qxExchangeRateList>(list);
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   _list = std::move(copy);
 }
 
 void qxExchangeRateConverter::SetDefaultTargetCurrency(const qxCurrencyEnum& currency) {
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   _defaultTargetCurrency = currency;
 }
 
 qxCurrencyEnum qxExchangeRateConverter::GetDefaultTargetCurrency() const {
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   return _defaultTargetCurrency;
 }
 
 qxMoney qxExchangeRateConverter::ConvertToTargetCurrency(const qxMoney& money, const qxCurrencyEnum& target) const {
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   return ConvertToTargetCurrencyNoLock(money, target);
 }
 
@@ -43,7 +43,7 @@ qxMoney qxExchangeRateConverter::ConvertToTargetCurrencyNoLock(const qxMoney& mo
 }
 
 qxMoney qxExchangeRateConverter::ConvertToTargetCurrency(const qxMoney& money) const {
-  std::lock_guard<std::mutex> guard(_mutex);
+  qxMutexGuard guard(_mutex);
   return ConvertToTargetCurrencyNoLock(money);
 }
 

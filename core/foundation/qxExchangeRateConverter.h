@@ -4,9 +4,9 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 
 #include "qxCoreExport.h"
+#include "qxMutex.h"
 #include "qxCurrencyEnums.h"
 #include "qxExchangeRateList.h"
 #include "qxMoney.h"
@@ -35,8 +35,8 @@ class QX_CORE_API qxExchangeRateConverter {
   qxMoney ConvertToTargetCurrencyNoLock(const qxMoney& money) const;
 
   // Several NoLock calls as one step.
-  void Lock() const { _mutex.lock(); }
-  void Unlock() const { _mutex.unlock(); }
+  void Lock() const { (void)_mutex.Lock(); }
+  void Unlock() const { (void)_mutex.Unlock(); }
 
  private:
   qxExchangeRateConverter() = default;
@@ -46,5 +46,5 @@ class QX_CORE_API qxExchangeRateConverter {
 
   std::unique_ptr<qxExchangeRateList> _list;
   qxCurrencyEnum _defaultTargetCurrency;
-  mutable std::mutex _mutex;
+  mutable qxMutex _mutex;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "qxEnumRowWalk.h"
 #include "qxDomainEnumsIRows.h"
 #include "qxExchangeFIXEnums.h"
 #include "qxInstrumentEnums.h"
@@ -22,54 +23,8 @@ struct WalkClass {
 
   template <typename E, std::size_t N>
   void operator()(const char* name, const uint32_t (&bounds)[2], const Row (&rows)[N]) const {
-    SCOPED_TRACE(name);
     ++*classCount;
-    const uint32_t lo = bounds[0];
-    const uint32_t hi = bounds[1];
-
-    EXPECT_EQ(E().GetClassNameA(), name);
-
-    std::set<qxEnumValue> expected;
-    for (const Row& row : rows) {
-      SCOPED_TRACE(row.token);
-      expected.insert(static_cast<qxEnumValue>(row.value));
-      const E e(static_cast<qxEnumValue>(row.value));
-      EXPECT_EQ(e.GetValue(), row.value);
-      EXPECT_EQ(e.GetAsString(), row.token);
-      EXPECT_EQ(e.GetShortDescription(), row.token);
-      EXPECT_EQ(e.GetLongDescription(), row.description);
-      EXPECT_TRUE(e.IsSpecificTypeForInstance());
-
-      E parsed;
-      EXPECT_TRUE(parsed.SetFromString(row.token));
-      EXPECT_EQ(parsed.GetValue(), row.value);
-      E assigned;
-      assigned = static_cast<qxEnumValue>(row.value);
-      EXPECT_TRUE(assigned == e);
-      EXPECT_FALSE(assigned != e);
-    }
-
-    // The registry holds exactly these rows inside the block.
-    std::set<qxEnumValue> registered;
-    E().GetRegisteredEnumValuesForInstance(registered);
-    EXPECT_EQ(registered, expected);
-
-    // The exclusive bounds themselves belong to no value of the class.
-    for (uint32_t outside : {lo, hi, hi + 1}) {
-      SCOPED_TRACE(outside);
-      EXPECT_EQ(E(static_cast<qxEnumValue>(outside)).GetValue(), 0u);
-      E assigned(static_cast<qxEnumValue>(rows[0].value));
-      assigned = static_cast<qxEnumValue>(outside);
-      EXPECT_EQ(assigned.GetValue(), 0u);
-    }
-    if (lo > 2) {
-      EXPECT_EQ(E(static_cast<qxEnumValue>(lo - 1)).GetValue(), 0u);
-    }
-
-    // The base values: 0 and 2 kept, 1 dropped.
-    EXPECT_EQ(E(UNDEFINED_VALUE).GetAsString(), "UNDEFINED");
-    EXPECT_EQ(E(NO_CHANGE_VALUE).GetAsString(), "NO_CHANGE");
-    EXPECT_EQ(E(NOT_REGISTERED_VALUE).GetValue(), 0u);
+    WalkEnumRows<E>(name, bounds[0], bounds[1], rows);
   }
 };
 

@@ -1,0 +1,223 @@
+// qxIndexedMap: values by keys of separator-joined parts, where "*" stands for
+// any part. Keys are normalised to a fixed number of levels; lookups with
+// wildcards go through an index when one serves the key's concrete levels.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+template <typename V, char SEPARATOR>
+class qxIndexedMap {
+ public:
+  // Something done to each value found; setting _stop ends the walk.
+  class qxIndexedMapAction {
+   public:
+    virtual ~qxIndexedMapAction() {}
+    virtual void Execute(V* value) = 0;
+    bool _stop = false;
+  };
+
+  // An index over the key parts whose bits are set in its level mask.
+  class qxIndexedMapIndex {
+   public:
+    explicit qxIndexedMapIndex(uint32_t levelMask) : _levelMask(levelMask) {}
+    virtual ~qxIndexedMapIndex() {}
+    virtual bool IsPreferred() const { return false; }
+    virtual void Add(const std::string& normalisedKey, V* value) = 0;
+    virtual void Clear() = 0;
+    // Executes the action on every value whose key matches normalisedKey.
+    virtual void ForEach(const std::string& normalisedKey, uint32_t coverage, qxIndexedMapAction& action) = 0;
+    uint32_t GetLevelMask() const { return _levelMask; }
+
+   protected:
+    uint32_t _levelMask;
+  };
+
+  // The plain index: values grouped by the parts of its levels.
+  class qxIndexedMapPartsIndex : public qxIndexedMapIndex {
+   public:
+    qxIndexedMapPartsIndex(uint32_t levelMask, bool preferred = false)
+        : qxIndexedMapIndex(levelMask), _preferred(preferred) {}
+    bool IsPreferred() const override { return _preferred; }
+    void Add(const std::string& normalisedKey, V* value) override {
+      _buckets[_IndexKey(SplitKey(normalisedKey))][normalisedKey] = value;
+    }
+    void Clear() override { _buckets.clear(); }
+    void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
+      const std::vector<std::string> parts = SplitKey(normalisedKey);
+      bool concrete = true;
+      for (size_t i = 0; i < parts.size() && i < 32; ++i)
+        if ((this->_levelMask & (1u << i)) != 0 && parts[i] == "*") concrete = false;
+      if (concrete) {
+        auto found = _buckets.find(_IndexKey(parts));
+        if (found != _buckets.end()) _Walk(found->second, normalisedKey, action);
+        return;
+      }
+      // The key leaves some of this index's levels open: look at every group.
+      for (auto& bucket : _buckets) {
+        if (action._stop) return;
+        _Walk(bucket.second, normalisedKey, action);
+      }
+    }
+
+   private:
+    std::string _IndexKey(const std::vector<std::string>& parts) const {
+      std::string key;
+      for (size_t i = 0; i < parts.size() && i < 32; ++i) {
+        if ((this->_levelMask & (1u << i)) == 0) continue;
+        key += parts[i];
+        key += SEPARATOR;
+      }
+      return key;
+    }
+    static void _Walk(std::map<std::string, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
+      for (auto& entry : values) {
+        if (action._stop) return;
+        if (KeyMatch(pattern, entry.first)) action.Execute(entry.second);
+      }
+    }
+
+    bool _preferred;
+    std::map<std::string, std::map<std::string, V*>> _buckets;
+  };
+
+  explicit qxIndexedMap(size_t levels) : _levels(levels) {}
+  ~qxIndexedMap() {
+    for (qxIndexedMapIndex* index : _indexes) delete index;
+  }
+  qxIndexedMap(const qxIndexedMap&) = delete;
+  qxIndexedMap& operator=(const qxIndexedMap&) = delete;
+
+  size_t GetLevels() const { return _levels; }
+
+  static std::vector<std::string> SplitKey(const std::string& key) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : key) {
+      if (c == SEPARATOR) {
+        parts.push_back(part);
+        part.clear();
+      } else {
+        part += c;
+      }
+    }
+    parts.push_back(part);
+    return parts;
+  }
+
+  // At most levels parts, an empty part becoming "*", padded with "*" to levels.
+  std::string NormaliseKey(const std::string& key) const {
+    if (_levels == 0) return std::string();
+    const std::vector<std::string> parts = SplitKey(key);
+    std::string normalised;
+    for (size_t i = 0; i < _levels; ++i) {
+      if (i > 0) normalised += SEPARATOR;
+      normalised += i < parts.size() && !parts[i].empty() ? parts[i] : std::string("*");
+    }
+    return normalised;
+  }
+
+  // Bit i set for every part i that is not exactly "*".
+  uint32_t GetLevelMask(const std::string& normalisedKey) const {
+    const std::vector<std::string> parts = SplitKey(normalisedKey);
+    uint32_t mask = 0;
+    for (size_t i = 0; i < parts.size() && i < _levels && i < 32; ++i)
+      if (parts[i] != "*") mask |= 1u << i;
+    return mask;
+  }
+
+  // Part by part, "*" in the pattern matching anything; same part count.
+  static bool KeyMatch(const std::string& pattern, const std::string& key) {
+    const std::vector<std::string> p = SplitKey(pattern);
+    const std::vector<std::string> k = SplitKey(key);
+    if (p.size() != k.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+      if (p[i] != "*" && p[i] != k[i]) return false;
+    return true;
+  }
+
+  void Insert(const std::string& key, V* value) {
+    const std::string normalised = NormaliseKey(key);
+    _mainMap[normalised] = value;
+    for (qxIndexedMapIndex* index : _indexes) index->Add(normalised, value);
+  }
+
+  void ForEach(const std::string& key, qxIndexedMapAction& action) {
+    const std::string normalised = NormaliseKey(key);
+    if (normalised.find('*') == std::string::npos) {
+      auto found = _mainMap.find(normalised);
+      if (found != _mainMap.end() && !action._stop) action.Execute(found->second);
+      return;
+    }
+    const uint32_t mask = GetLevelMask(normalised);
+    if (mask == 0) {
+      for (auto& entry : _mainMap) {
+        if (action._stop) return;
+        action.Execute(entry.second);
+      }
+      return;
+    }
+    uint32_t coverage = 0;
+    qxIndexedMapIndex* index = FindIndex(mask, coverage);
+    if (index != nullptr) {
+      index->ForEach(normalised, coverage, action);
+      return;
+    }
+    for (auto& entry : _mainMap) {
+      if (action._stop) return;
+      if (KeyMatch(normalised, entry.first)) action.Execute(entry.second);
+    }
+  }
+
+  // Subset indexes first (mask inside M: coverage 1); then an index with
+  // exactly M (1); else the one sharing most levels with M, a preferred one
+  // winning a tie (2, plus 1 when it also has levels outside M).
+  qxIndexedMapIndex* FindIndex(uint32_t mask, uint32_t& coverage) const {
+    for (qxIndexedMapIndex* index : _subsetIndexes) {
+      if ((index->GetLevelMask() & ~mask) == 0) {
+        coverage = 1;
+        return index;
+      }
+    }
+    qxIndexedMapIndex* best = nullptr;
+    int bestShared = 0;
+    for (qxIndexedMapIndex* index : _indexes) {
+      if (index->GetLevelMask() == mask) {
+        coverage = 1;
+        return index;
+      }
+      const int shared = __builtin_popcount(index->GetLevelMask() & mask);
+      if (shared == 0) continue;
+      if (best == nullptr || shared > bestShared ||
+          (shared == bestShared && index->IsPreferred() && !best->IsPreferred())) {
+        best = index;
+        bestShared = shared;
+      }
+    }
+    if (best != nullptr) coverage = 2 + ((best->GetLevelMask() & ~mask) != 0 ? 1 : 0);
+    return best;
+  }
+
+  // Takes ownership of the index; values already held are added to it.
+  void AddIndex(qxIndexedMapIndex* index) {
+    _indexes.push_back(index);
+    for (auto& entry : _mainMap) index->Add(entry.first, entry.second);
+  }
+  // The index stays its owner's (usually also in the indexes list).
+  void AddSubsetIndex(qxIndexedMapIndex* index) { _subsetIndexes.push_back(index); }
+
+  std::map<std::string, V*>& GetMainMap() { return _mainMap; }
+  const std::map<std::string, V*>& GetMainMap() const { return _mainMap; }
+  void ClearIndexes() {
+    for (qxIndexedMapIndex* index : _indexes) index->Clear();
+  }
+
+ private:
+  std::map<std::string, V*> _mainMap;
+  std::list<qxIndexedMapIndex*> _indexes;         // owned
+  std::list<qxIndexedMapIndex*> _subsetIndexes;  // not owned
+  size_t _levels;
+};

@@ -1,0 +1,5 @@
+#include "qxMessageSubscription.h"
+
+qxMessageSubscription::~qxMessageSubscription() = default;
+qxMessageManagerDisconnectedCallback::~qxMessageManagerDisconnectedCallback() = default;
+qxEnqueueFunctorCallback::~qxEnqueueFunctorCallback() = default;

@@ -1,0 +1,5 @@
+#include "qxOrder.h"
+
+qxOrderTransaction::~qxOrderTransaction() = default;
+qxOrder::~qxOrder() = default;
+qxExchangeUserAccountMapping::~qxExchangeUserAccountMapping() = default;

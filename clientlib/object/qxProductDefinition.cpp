@@ -1,0 +1,3 @@
+#include "qxProductDefinition.h"
+
+qxProductDefinition::~qxProductDefinition() = default;

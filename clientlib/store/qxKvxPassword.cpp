@@ -1,0 +1,77 @@
+#include "qxKvxPassword.h"
+
+#include <crypt.h>
+
+#include <cstring>
+#include <memory>
+
+namespace qxKvxPassword {
+
+namespace {
+
+// The setting used when there is no stored hash to compare against, so that
+// an unknown user takes as long as a known one with a wrong password.
+const std::string& _DummySetting() {
+  static const std::string setting = [] {
+    char buffer[CRYPT_GENSALT_OUTPUT_SIZE];
+    const char* result = crypt_gensalt_rn("$y$", 0, nullptr, 0, buffer, sizeof(buffer));
+    return std::string(result != nullptr ? result : "");
+  }();
+  return setting;
+}
+
+// crypt_rn writes into a large work area; keep it off the stack and wipe it.
+struct CryptWork {
+  crypt_data data;
+  CryptWork() { std::memset(&data, 0, sizeof(data)); }
+  ~CryptWork() { explicit_bzero(&data, sizeof(data)); }
+};
+
+bool _Crypt(const std::string& password, const std::string& setting, std::string& out) {
+  out.clear();
+  auto work = std::make_unique<CryptWork>();
+  const char* result = crypt_rn(password.c_str(), setting.c_str(), &work->data, sizeof(work->data));
+  // A failed crypt_rn gives null or a text starting with '*'.
+  if (result == nullptr || result[0] == '*') return false;
+  out = result;
+  return true;
+}
+
+}  // namespace
+
+bool Hash(const std::string& password, std::string& hash) {
+  hash.clear();
+  if (password.empty()) return false;
+  char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+  if (crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof(setting)) == nullptr) return false;
+  return _Crypt(password, setting, hash);
+}
+
+bool Verify(const std::string& password, const std::string& storedHash) {
+  const bool usable = !password.empty() && storedHash.rfind("$y$", 0) == 0;
+  std::string computed;
+  // Hash even when the answer is already known to be false.
+  const bool hashed = _Crypt(password.empty() ? std::string(" ") : password,
+                             usable ? storedHash : _DummySetting(), computed);
+  const bool equal = ConstantTimeEquals(computed, usable ? storedHash : std::string());
+  Wipe(computed);
+  return usable && hashed && equal;
+}
+
+bool ConstantTimeEquals(const std::string& a, const std::string& b) {
+  const size_t length = a.size() > b.size() ? a.size() : b.size();
+  unsigned char difference = a.size() == b.size() ? 0 : 1;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    difference |= static_cast<unsigned char>(x ^ y);
+  }
+  return difference == 0;
+}
+
+void Wipe(std::string& text) {
+  if (!text.empty()) explicit_bzero(text.data(), text.size());
+  text.clear();
+}
+
+}  // namespace qxKvxPassword

@@ -1,0 +1,183 @@
+#include "qxAPI.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "qxKvxPassword.h"
+#include "qxKvxStore.h"
+#include "qxKvxTestDatabase.h"
+#include "qxSecurityInterface.h"
+
+namespace {
+
+qxErrorEnum CreateAPI() {
+  return qxAPI::GetInstance().Create("test", qxApplicationTypeEnum(QX_APPLICATION_TYPE_UNLOGGED_APP_TRANSIENT),
+                                     nullptr, false, nullptr, false, nullptr);
+}
+
+using qxAPITest = qxKvxTestDatabase;
+
+TEST_F(qxAPITest, CreateRefusesWhatIsNoUsableDatabase) {
+  const std::string textFile = _directory + "/notes.txt";
+  std::ofstream(textFile) << "this is not a database, just some text that is long enough to read\n";
+  const std::string otherVersion = _directory + "/v2.db";
+  {
+    std::string error;
+    ASSERT_TRUE(qxKvxStore::CreateEmpty(otherVersion, error)) << error;
+    ASSERT_EQ(std::system(("sqlite3 " + otherVersion + " 'UPDATE schema_version SET version = 2'").c_str()), 0);
+  }
+  struct Case {
+    const char* what;
+    std::string path;
+    uint32_t error;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"unset", "", QX_ERR_INVALID_PARAMETER, "invalid parameter"},
+      {"URI name", "file:" + _path, QX_ERR_INVALID_PARAMETER, "invalid parameter"},
+      {"missing", _directory + "/missing.db", QX_ERR_FAILED_TO_OPEN_FILE, "failed to open file"},
+      {"no database", textFile, QX_ERR_DB_GENERAL_ERROR, "general database error"},
+      {"other schema version", otherVersion, QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM,
+       "Application Version Number Check Failed - Version not compatible"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::setenv("KVX_DB_CONNECTION", c.path.c_str(), 1);
+    const qxErrorEnum error = CreateAPI();
+    EXPECT_EQ(error.GetValue(), c.error);
+    EXPECT_EQ(error.GetLongDescription(), c.description);
+    EXPECT_FALSE(qxAPI::GetInstance().IsCreated());
+  }
+  struct stat info;
+  EXPECT_NE(::stat((_directory + "/missing.db").c_str(), &info), 0);  // never created
+}
+
+TEST_F(qxAPITest, CreateTwiceAndDestroy) {
+  ASSERT_TRUE(CreateAPI().IsOK());
+  EXPECT_EQ(CreateAPI().GetValue(), static_cast<uint32_t>(QX_ERR_ALREADY_INITIALISED));
+  EXPECT_TRUE(qxAPI::GetInstance().Destroy().IsOK());
+  EXPECT_FALSE(qxAPI::GetInstance().IsCreated());
+  EXPECT_EQ(qxAPI::GetInstance().Login("admin", _password).GetValue(), static_cast<uint32_t>(QX_ERR_NOT_INITIALISED));
+}
+
+TEST_F(qxAPITest, LoginChecksPasswordStateAndRight) {
+  {
+    // A user with a password but without the log-in right.
+    qxKvxStore store;
+    ASSERT_EQ(store.Open(_path), qxKvxStore::OpenResult::OK);
+    ASSERT_TRUE(store.AddUserNode(qxKvxNodeRecord{107, 100, "nologin", QX_USER_NODE_TYPE_USER_NODE,
+                                                  QX_USER_NODE_STATE_ACTIVE},
+                                  false));
+    std::string hash;
+    ASSERT_TRUE(qxKvxPassword::Hash(_password, hash));
+    ASSERT_TRUE(store.SetPasswordHash("nologin", hash));
+    ASSERT_TRUE(store.AddUserNode(qxKvxNodeRecord{108, 100, "nopassword", QX_USER_NODE_TYPE_USER_NODE,
+                                                  QX_USER_NODE_STATE_ACTIVE},
+                                  false));
+    ASSERT_TRUE(store.GrantRight(108, QX_FUNCTION_LOGIN));
+  }
+  ASSERT_TRUE(CreateAPI().IsOK());
+  struct Case {
+    const char* user;
+    std::string password;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {"viewer", _password, 0},
+      {"viewer", _password + "x", QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"viewer", _password.substr(0, 15), QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"nobody", _password, QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"viewer", "", QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"nopassword", "", QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"nopassword", "anything", QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"VIEWER", _password, QX_ERR_SECURITY_AUTHENTICATION_ERROR},
+      {"TRADING", _password, QX_ERR_SECURITY_AUTHENTICATION_ERROR},  // a group is no user
+      {"disabled", _password, QX_ERR_SECURITY_INVALID_USER_NODE_STATE},
+      {"nologin", _password, QX_ERR_SECURITY_FUNCTION_NOT_PERMISSIONED},
+      {"admin", _password, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " / password of " + std::to_string(c.password.size()) + " characters");
+    EXPECT_EQ(qxAPI::GetInstance().Login(c.user, c.password).GetValue(), c.error);
+    EXPECT_EQ(qxAPI::GetInstance().IsLoggedIn(), c.error == 0);
+    if (c.error == 0) {
+      EXPECT_TRUE(qxAPI::GetInstance().Logout().IsOK());
+    }
+  }
+}
+
+TEST(qxKvxPasswordTest, HashAndVerify) {
+  const std::string password = qxKvxTestDatabase::RandomPassword();
+  std::string hash;
+  ASSERT_TRUE(qxKvxPassword::Hash(password, hash));
+  EXPECT_EQ(hash.rfind("$y$", 0), 0u);
+  EXPECT_EQ(hash.find(password), std::string::npos);
+  std::string again;
+  ASSERT_TRUE(qxKvxPassword::Hash(password, again));
+  EXPECT_NE(hash, again);  // a fresh salt each time
+  EXPECT_TRUE(qxKvxPassword::Verify(password, hash));
+  EXPECT_FALSE(qxKvxPassword::Verify(password + " ", hash));
+  EXPECT_FALSE(qxKvxPassword::Verify("", hash));
+  EXPECT_FALSE(qxKvxPassword::Verify(password, ""));
+  EXPECT_FALSE(qxKvxPassword::Verify(password, "*0"));
+  EXPECT_FALSE(qxKvxPassword::Hash("", hash));
+  EXPECT_TRUE(hash.empty());
+}
+
+TEST(qxKvxPasswordTest, ConstantTimeEquals) {
+  struct Case {
+    std::string a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"", "", true},          {"abc", "abc", true},  {"abc", "abd", false}, {"abc", "ab", false},
+      {"ab", "abc", false},    {"", "a", false},      {std::string("a\0b", 3), std::string("a\0c", 3), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(qxKvxPassword::ConstantTimeEquals(c.a, c.b), c.equal);
+  }
+}
+
+TEST(qxKvxStoreTest, CreateEmptyIsPrivateAndNeverOverwrites) {
+  char pattern[] = "/tmp/kvxstoreXXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string directory = pattern;
+  const std::string path = directory + "/new.db";
+  const mode_t previous = ::umask(0);
+  std::string error;
+  const bool created = qxKvxStore::CreateEmpty(path, error);
+  ::umask(previous);
+  ASSERT_TRUE(created) << error;
+  struct stat info;
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  const off_t size = info.st_size;
+  EXPECT_FALSE(qxKvxStore::CreateEmpty(path, error));
+  EXPECT_FALSE(error.empty());
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, size);
+  qxKvxStore store;
+  EXPECT_EQ(store.Open(path), qxKvxStore::OpenResult::OK);
+  store.Close();
+  std::filesystem::remove_all(directory);
+}
+
+TEST_F(qxAPITest, LightSubscriptionSubjects) {
+  std::string subject = "unchanged";
+  EXPECT_TRUE(qxInterface::GetLightSubscriptionSubject(subject, qxFunctionEnum(QX_FUNCTION_PRICE_UPDATE), "X").IsOK());
+  EXPECT_EQ(subject, "KVX.P.X");
+  EXPECT_TRUE(
+      qxInterface::GetLightSubscriptionSubject(subject, qxFunctionEnum(QX_FUNCTION_THEO_PRICE_UPDATE), "F.FGBL").IsOK());
+  EXPECT_EQ(subject, "KVX.THEO.F.FGBL");
+  subject = "unchanged";
+  EXPECT_EQ(qxInterface::GetLightSubscriptionSubject(subject, qxFunctionEnum(QX_FUNCTION_PRICE_UPDATE), "").GetValue(),
+            static_cast<uint32_t>(QX_ERR_INVALID_PARAMETER));
+  EXPECT_EQ(qxInterface::GetLightSubscriptionSubject(subject, qxFunctionEnum(QX_FUNCTION_LOGIN), "X").GetValue(),
+            static_cast<uint32_t>(QX_ERR_INVALID_PARAMETER));
+  EXPECT_EQ(subject, "unchanged");
+}
+
+}  // namespace
