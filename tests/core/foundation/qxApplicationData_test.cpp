@@ -17,6 +17,7 @@
 
 #include "qxHostInfo.h"
 #include "qxProcessInfo.h"
+#include "qxLogInCallerThread.h"  // the tests read log lines from standard output
 
 namespace {
 

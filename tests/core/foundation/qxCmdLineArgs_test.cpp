@@ -17,6 +17,7 @@
 
 #include "qxClock.h"
 #include "qxEnvironmentKeys.h"
+#include "qxLogInCallerThread.h"  // the tests read log lines from standard output
 
 namespace {
 

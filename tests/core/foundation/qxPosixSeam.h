@@ -4,16 +4,10 @@
 #pragma once
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "qxLog.h"
+#include "qxLogInCallerThread.h"  // no writer thread reads the call table while a test swaps it
 #include "qxPosixCalls.h"
-
-// The log of a program that fakes system calls writes every entry in the
-// caller's thread (forced flush): no writer thread reads the call table while
-// a test swaps it, and a line is on standard output when its statement
-// returns. Set before main, ahead of the log manager's creation.
-inline const bool kLogForcedFlushForTests = ::setenv("KVX_LOG_FORCE_FLUSH", "YES", 1) == 0;
 
 inline int FakeResult = 0;
 inline int FakeErrno = 0;
