@@ -1,6 +1,8 @@
 // The local trading system's store: one SQLite database holding users with
 // their rights and scope, the account and user node trees, products and the
 // limits of the four kinds. Every statement binds its values as parameters.
+// The connection serves one thread at a time (the API holds its session lock
+// around every use), so SQLite's own per-call locking is left out.
 #pragma once
 
 #include <cstdint>
