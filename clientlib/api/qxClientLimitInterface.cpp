@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "qxKvxSession.h"
 
@@ -94,18 +95,51 @@ bool _KindValid(const qxLimitByAccountPAndL& limit) {
   return !anyAmount || limit.GetCurrency().IsSpecificTypeForInstance();
 }
 
-// With the session lock held: the error for a node the user may not reach.
-qxErrorEnum _CheckNode(qxKvxSession& session, bool user, uint32_t id, std::vector<qxKvxNodeRecord>& records) {
-  const bool read = user ? session.store.GetUserNodes(records) : session.store.GetAccountNodes(records);
-  if (!read) return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
-  const std::set<uint32_t> live =
-      user ? qxKvxSession::LiveNodes(records, {QX_USER_NODE_STATE_ACTIVE, QX_USER_NODE_STATE_DISABLED})
-           : qxKvxSession::LiveNodes(records, {QX_ACCOUNT_NODE_STATE_ACTIVE});
-  if (live.count(id) == 0) {
+// With the session lock held: the error for a node the user may not reach,
+// and the node's chain: the node, then each ancestor nearest first, ending at
+// a root or where a cycle comes back. Only the chain is read, by ID, so the
+// cost does not grow with the tree. A node is live when it and every
+// ancestor have a live state (a cycle of live nodes counts as live, a missing
+// parent does not); it is in scope when it or an ancestor is a scope root, or
+// the user is a super user.
+qxErrorEnum _CheckNode(qxKvxSession& session, bool user, uint32_t id, std::vector<qxKvxNodeRecord>& chain) {
+  chain.clear();
+  std::set<uint32_t> seen;
+  bool live = true;
+  for (uint32_t current = id; seen.insert(current).second;) {
+    qxKvxNodeRecord node;
+    bool found = false;
+    const bool read =
+        user ? session.store.FindUserNode(current, node, found) : session.store.FindAccountNode(current, node, found);
+    if (!read) return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
+    if (!found) {
+      live = false;
+      break;
+    }
+    const bool liveState = user ? node.state == QX_USER_NODE_STATE_ACTIVE || node.state == QX_USER_NODE_STATE_DISABLED
+                                : node.state == QX_ACCOUNT_NODE_STATE_ACTIVE;
+    const uint32_t parentID = node.parentID;
+    chain.push_back(std::move(node));
+    if (!liveState) {
+      live = false;
+      break;
+    }
+    if (parentID == 0) break;
+    current = parentID;
+  }
+  if (!live) {
+    chain.clear();
     return qxErrorEnum(user ? QX_ERR_SECURITY_USER_NODE_DOES_NOT_EXIST : QX_ERR_SECURITY_ACCOUNT_NODE_DOES_NOT_EXIST);
   }
-  const std::set<uint32_t> scope = user ? session.UserIDsInScope(records) : session.AccountIDsInScope(records);
-  if (scope.count(id) == 0) {
+  bool inScope = session.superUser;
+  if (!inScope) {
+    std::set<uint32_t> roots;
+    const bool read = user ? session.store.GetUserScope(session.userID, roots)
+                           : session.store.GetAccountScope(session.userID, roots);
+    for (size_t i = 0; read && !inScope && i < chain.size(); ++i) inScope = roots.count(chain[i].id) != 0;
+  }
+  if (!inScope) {
+    chain.clear();
     return qxErrorEnum(user ? QX_ERR_SECURITY_TARGET_USER_NOT_PERMISSIONED : QX_ERR_SECURITY_TARGET_ACCT_NOT_PERMISSIONED);
   }
   return qxErrorEnum();
@@ -133,17 +167,15 @@ qxErrorEnum qxClientLimitInterface::_Snapshot(uint32_t kind, uint32_t function, 
   _snapshot.clear();
   qxErrorEnum error = session.CheckRight(function);
   if (!error.IsOK()) return error;
-  std::vector<qxKvxNodeRecord> records;
-  error = _CheckNode(session, user, id, records);
+  // The node's chain and its limits from one state of the database.
+  qxKvxReadScope read(session.store);
+  std::vector<qxKvxNodeRecord> chain;
+  error = _CheckNode(session, user, id, chain);
   if (!error.IsOK()) return error;
-  std::map<uint32_t, const qxKvxNodeRecord*> byID;
-  for (const qxKvxNodeRecord& record : records) byID[record.id] = &record;
 
-  // The node itself, then each ancestor, nearest first; a cycle ends the walk.
-  std::set<uint32_t> visited;
-  for (uint32_t owner = id; owner != 0 && visited.insert(owner).second;) {
-    auto node = byID.find(owner);
-    if (node == byID.end()) break;
+  // The node itself, then each ancestor, nearest first.
+  for (const qxKvxNodeRecord& node : chain) {
+    const uint32_t owner = node.id;
     std::vector<qxKvxLimitRecord> stored;
     if (!session.store.GetLimits(kind, owner, stored)) {
       limits.clear();
@@ -157,12 +189,11 @@ qxErrorEnum qxClientLimitInterface::_Snapshot(uint32_t kind, uint32_t function, 
       (void)productID.SetFromString(record.productID);
       limit->SetProductID(productID);
       limit->SetLimitType(qxLimitTypeEnum(static_cast<qxEnumValue>(record.limitType)));
-      _SetOwner(*limit, owner, node->second->name);
+      _SetOwner(*limit, owner, node.name);
       _Read(record, *limit);
       limits.push_back(limit.get());
       _snapshot.push_back(std::move(limit));
     }
-    owner = node->second->parentID;
   }
   return qxErrorEnum();
 }
@@ -175,8 +206,8 @@ qxErrorEnum qxClientLimitInterface::_Update(uint32_t kind, uint32_t function, bo
   if (rejected != nullptr) rejected->clear();
   qxErrorEnum error = session.CheckRight(function);
   if (!error.IsOK()) return error;
-  std::vector<qxKvxNodeRecord> records;
-  error = _CheckNode(session, user, id, records);
+  std::vector<qxKvxNodeRecord> chain;
+  error = _CheckNode(session, user, id, chain);
   if (!error.IsOK()) return error;
 
   std::vector<qxKvxLimitRecord> toStore;

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 template <typename V, char SEPARATOR>
@@ -43,16 +44,15 @@ class qxIndexedMap {
         : qxIndexedMapIndex(levelMask), _preferred(preferred) {}
     bool IsPreferred() const override { return _preferred; }
     void Add(const std::string& normalisedKey, V* value) override {
-      _buckets[_IndexKey(SplitKey(normalisedKey))][normalisedKey] = value;
+      bool concrete = true;
+      _buckets[_IndexKey(normalisedKey, concrete)][normalisedKey] = value;
     }
     void Clear() override { _buckets.clear(); }
     void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
-      const std::vector<std::string> parts = SplitKey(normalisedKey);
       bool concrete = true;
-      for (size_t i = 0; i < parts.size() && i < 32; ++i)
-        if ((this->_levelMask & (1u << i)) != 0 && parts[i] == "*") concrete = false;
+      const std::string indexKey = _IndexKey(normalisedKey, concrete);
       if (concrete) {
-        auto found = _buckets.find(_IndexKey(parts));
+        auto found = _buckets.find(indexKey);
         if (found != _buckets.end()) _Walk(found->second, normalisedKey, action);
         return;
       }
@@ -64,13 +64,19 @@ class qxIndexedMap {
     }
 
    private:
-    std::string _IndexKey(const std::vector<std::string>& parts) const {
+    // The parts of this index's levels, each followed by the separator;
+    // concrete is cleared when one of them is "*".
+    std::string _IndexKey(const std::string& normalisedKey, bool& concrete) const {
       std::string key;
-      for (size_t i = 0; i < parts.size() && i < 32; ++i) {
-        if ((this->_levelMask & (1u << i)) == 0) continue;
-        key += parts[i];
-        key += SEPARATOR;
-      }
+      _ForEachPart(normalisedKey, [&](size_t i, std::string_view part) {
+        if (i >= 32) return false;
+        if ((this->_levelMask & (1u << i)) != 0) {
+          if (part == "*") concrete = false;
+          key += part;
+          key += SEPARATOR;
+        }
+        return true;
+      });
       return key;
     }
     static void _Walk(std::map<std::string, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
@@ -111,32 +117,56 @@ class qxIndexedMap {
   // At most levels parts, an empty part becoming "*", padded with "*" to levels.
   std::string NormaliseKey(const std::string& key) const {
     if (_levels == 0) return std::string();
-    const std::vector<std::string> parts = SplitKey(key);
     std::string normalised;
-    for (size_t i = 0; i < _levels; ++i) {
+    normalised.reserve(key.size() + 2 * _levels);
+    size_t count = 0;
+    _ForEachPart(key, [&](size_t i, std::string_view part) {
+      if (i >= _levels) return false;
       if (i > 0) normalised += SEPARATOR;
-      normalised += i < parts.size() && !parts[i].empty() ? parts[i] : std::string("*");
+      if (part.empty()) normalised += '*';
+      else normalised += part;
+      count = i + 1;
+      return true;
+    });
+    for (; count < _levels; ++count) {
+      normalised += SEPARATOR;
+      normalised += '*';
     }
     return normalised;
   }
 
   // Bit i set for every part i that is not exactly "*".
   uint32_t GetLevelMask(const std::string& normalisedKey) const {
-    const std::vector<std::string> parts = SplitKey(normalisedKey);
     uint32_t mask = 0;
-    for (size_t i = 0; i < parts.size() && i < _levels && i < 32; ++i)
-      if (parts[i] != "*") mask |= 1u << i;
+    _ForEachPart(normalisedKey, [&](size_t i, std::string_view part) {
+      if (i >= _levels || i >= 32) return false;
+      if (part != "*") mask |= 1u << i;
+      return true;
+    });
     return mask;
   }
 
   // Part by part, "*" in the pattern matching anything; same part count.
   static bool KeyMatch(const std::string& pattern, const std::string& key) {
-    const std::vector<std::string> p = SplitKey(pattern);
-    const std::vector<std::string> k = SplitKey(key);
-    if (p.size() != k.size()) return false;
-    for (size_t i = 0; i < p.size(); ++i)
-      if (p[i] != "*" && p[i] != k[i]) return false;
-    return true;
+    const std::string_view p(pattern);
+    const std::string_view k(key);
+    size_t patternStart = 0;
+    size_t keyStart = 0;
+    for (;;) {
+      const size_t patternEnd = p.find(SEPARATOR, patternStart);
+      const size_t keyEnd = k.find(SEPARATOR, keyStart);
+      const std::string_view patternPart = p.substr(patternStart, patternEnd == std::string_view::npos
+                                                                      ? std::string_view::npos
+                                                                      : patternEnd - patternStart);
+      const std::string_view keyPart =
+          k.substr(keyStart, keyEnd == std::string_view::npos ? std::string_view::npos : keyEnd - keyStart);
+      if (patternPart != "*" && patternPart != keyPart) return false;
+      // Both must run out of parts together.
+      if (patternEnd == std::string_view::npos || keyEnd == std::string_view::npos)
+        return patternEnd == std::string_view::npos && keyEnd == std::string_view::npos;
+      patternStart = patternEnd + 1;
+      keyStart = keyEnd + 1;
+    }
   }
 
   void Insert(const std::string& key, V* value) {
@@ -216,6 +246,19 @@ class qxIndexedMap {
   }
 
  private:
+  // Calls fn (part number, part) for each part of key in order, as SplitKey
+  // gives them but without copying, until fn answers false.
+  template <typename F>
+  static void _ForEachPart(std::string_view key, F fn) {
+    size_t start = 0;
+    for (size_t index = 0;; ++index) {
+      const size_t end = key.find(SEPARATOR, start);
+      if (!fn(index, key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))) return;
+      if (end == std::string_view::npos) return;
+      start = end + 1;
+    }
+  }
+
   std::map<std::string, V*> _mainMap;
   std::list<qxIndexedMapIndex*> _indexes;         // owned
   std::list<qxIndexedMapIndex*> _subsetIndexes;  // not owned

@@ -65,13 +65,23 @@ const char* const kLimitColumns =
     "day_mantissa, day_places, day_status, pct_mantissa, pct_places, pct_status, "
     "total_mantissa, total_places, total_status, max_spreads, max_outrights, order_clip";
 
-// One prepared statement, finalised when it goes.
+// One prepared statement: either its own, finalised when it goes, or one the
+// store keeps for the session, reset and unbound when it goes so that it holds
+// no read lock and no bound value between calls.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) {
+  Statement(sqlite3* db, const char* sql) : _owned(true) {
     if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) _stmt = nullptr;
   }
-  ~Statement() { sqlite3_finalize(_stmt); }
+  explicit Statement(sqlite3_stmt* kept) : _stmt(kept), _owned(false) {}
+  ~Statement() {
+    if (_owned) {
+      sqlite3_finalize(_stmt);
+    } else if (_stmt != nullptr) {
+      sqlite3_reset(_stmt);
+      sqlite3_clear_bindings(_stmt);
+    }
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -102,6 +112,7 @@ class Statement {
 
  private:
   sqlite3_stmt* _stmt = nullptr;
+  bool _owned;
   int _index = 0;
 };
 
@@ -164,29 +175,43 @@ qxKvxStore::OpenResult qxKvxStore::Open(const std::string& path) {
   Close();
   if (path.empty() || path.rfind("file:", 0) == 0 || path == ":memory:") return OpenResult::INVALID_PATH;
   // Without SQLITE_OPEN_CREATE a missing file fails here.
-  if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     _lastError = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
     Close();
     return OpenResult::CANNOT_OPEN;
   }
   sqlite3_busy_timeout(_db, 5000);
-  // The first read shows whether the file is a database at all.
-  Statement tables(_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
-  tables.Bind(std::string("schema_version"));
-  const int rc = tables.Step();
-  if (rc != SQLITE_ROW) {
-    _lastError = sqlite3_errmsg(_db);
-    Close();
-    return rc == SQLITE_NOTADB || !tables.Ok() ? OpenResult::NOT_A_DATABASE : OpenResult::CANNOT_OPEN;
+  {
+    // The first read shows whether the file is a database at all. The
+    // statements end with this block, so no read is left open below.
+    Statement tables(_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    tables.Bind(std::string("schema_version"));
+    const int rc = tables.Step();
+    if (rc != SQLITE_ROW) {
+      _lastError = sqlite3_errmsg(_db);
+      const bool notADatabase = rc == SQLITE_NOTADB || !tables.Ok();
+      Close();
+      return notADatabase ? OpenResult::NOT_A_DATABASE : OpenResult::CANNOT_OPEN;
+    }
+    if (tables.Int(0) != 1) {
+      Close();
+      return OpenResult::WRONG_VERSION;
+    }
+    Statement version(_db, "SELECT version FROM schema_version");
+    if (version.Step() != SQLITE_ROW || version.Int(0) != SCHEMA_VERSION || version.Step() != SQLITE_DONE) {
+      Close();
+      return OpenResult::WRONG_VERSION;
+    }
   }
-  if (tables.Int(0) != 1) {
+  // A committed update stays durable: with synchronous FULL the write-ahead
+  // log is synced at every commit, once, where the rollback journal needs
+  // several syncs and a file created and removed per transaction. When the
+  // mode cannot change (another connection has the file open in the other
+  // mode) the store works on in the file's mode.
+  (void)_Exec("PRAGMA journal_mode = WAL");
+  if (!_Exec("PRAGMA synchronous = FULL")) {
     Close();
-    return OpenResult::WRONG_VERSION;
-  }
-  Statement version(_db, "SELECT version FROM schema_version");
-  if (version.Step() != SQLITE_ROW || version.Int(0) != SCHEMA_VERSION || version.Step() != SQLITE_DONE) {
-    Close();
-    return OpenResult::WRONG_VERSION;
+    return OpenResult::CANNOT_OPEN;
   }
   if (!_Exec("PRAGMA foreign_keys = ON")) {
     Close();
@@ -196,8 +221,23 @@ qxKvxStore::OpenResult qxKvxStore::Open(const std::string& path) {
 }
 
 void qxKvxStore::Close() {
+  for (auto& entry : _statements) sqlite3_finalize(entry.second);
+  _statements.clear();
   if (_db != nullptr) sqlite3_close_v2(_db);
   _db = nullptr;
+}
+
+sqlite3_stmt* qxKvxStore::_Prepared(const char* sql) {
+  if (_db == nullptr) return nullptr;
+  auto found = _statements.find(sql);
+  if (found != _statements.end()) return found->second;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    _lastError = sqlite3_errmsg(_db);
+    return nullptr;  // not kept: the next call tries again
+  }
+  _statements.emplace(sql, stmt);
+  return stmt;
 }
 
 bool qxKvxStore::_Exec(const char* sql) {
@@ -209,11 +249,25 @@ bool qxKvxStore::_Exec(const char* sql) {
   return ok;
 }
 
+bool qxKvxStore::BeginRead() {
+  if (_db == nullptr || sqlite3_get_autocommit(_db) == 0) return false;
+  Statement stmt(_Prepared("BEGIN"));
+  return stmt.Step() == SQLITE_DONE;
+}
+
+void qxKvxStore::EndRead() {
+  int rc = SQLITE_ERROR;
+  {
+    Statement stmt(_Prepared("COMMIT"));
+    rc = stmt.Step();
+  }
+  if (rc != SQLITE_DONE) (void)_Exec("ROLLBACK");
+}
+
 bool qxKvxStore::FindUser(const std::string& name, qxKvxUserRecord& user) {
   user = qxKvxUserRecord();
-  Statement stmt(_db,
-                 "SELECT id, name, state, super_user, password_hash FROM user_nodes "
-                 "WHERE name = ? AND node_type = 2501");
+  Statement stmt(_Prepared("SELECT id, name, state, super_user, password_hash FROM user_nodes "
+                 "WHERE name = ? AND node_type = 2501"));
   stmt.Bind(name);
   if (stmt.Step() != SQLITE_ROW) return false;
   user.id = stmt.U32(0);
@@ -225,14 +279,14 @@ bool qxKvxStore::FindUser(const std::string& name, qxKvxUserRecord& user) {
 }
 
 bool qxKvxStore::HasRight(uint32_t userID, uint32_t functionCode) {
-  Statement stmt(_db, "SELECT 1 FROM user_rights WHERE user_id = ? AND function_code = ?");
+  Statement stmt(_Prepared("SELECT 1 FROM user_rights WHERE user_id = ? AND function_code = ?"));
   stmt.Bind(userID).Bind(functionCode);
   return stmt.Step() == SQLITE_ROW;
 }
 
 bool qxKvxStore::_GetScope(const char* sql, uint32_t userID, std::set<uint32_t>& ids) {
   ids.clear();
-  Statement stmt(_db, sql);
+  Statement stmt(_Prepared(sql));
   stmt.Bind(userID);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) ids.insert(stmt.U32(0));
@@ -249,7 +303,7 @@ bool qxKvxStore::GetUserScope(uint32_t userID, std::set<uint32_t>& userIDs) {
 
 bool qxKvxStore::_GetNodes(const char* sql, std::vector<qxKvxNodeRecord>& nodes) {
   nodes.clear();
-  Statement stmt(_db, sql);
+  Statement stmt(_Prepared(sql));
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
     qxKvxNodeRecord node;
@@ -271,11 +325,39 @@ bool qxKvxStore::GetUserNodes(std::vector<qxKvxNodeRecord>& nodes) {
   return _GetNodes("SELECT id, parent_id, name, node_type, state FROM user_nodes ORDER BY id", nodes);
 }
 
+bool qxKvxStore::_FindNode(const char* sql, uint32_t id, qxKvxNodeRecord& node, bool& found) {
+  node = qxKvxNodeRecord();
+  found = false;
+  Statement stmt(_Prepared(sql));
+  stmt.Bind(id);
+  const int rc = stmt.Step();
+  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_ROW) {
+    _lastError = sqlite3_errmsg(_db);
+    return false;
+  }
+  node.id = stmt.U32(0);
+  node.parentID = stmt.IsNullColumn(1) ? 0 : stmt.U32(1);
+  node.name = stmt.Text(2);
+  node.nodeType = stmt.U32(3);
+  node.state = stmt.U32(4);
+  found = true;
+  return true;
+}
+
+bool qxKvxStore::FindAccountNode(uint32_t id, qxKvxNodeRecord& node, bool& found) {
+  return _FindNode("SELECT id, parent_id, name, node_type, state FROM account_nodes WHERE id = ?", id, node, found);
+}
+
+bool qxKvxStore::FindUserNode(uint32_t id, qxKvxNodeRecord& node, bool& found) {
+  return _FindNode("SELECT id, parent_id, name, node_type, state FROM user_nodes WHERE id = ?", id, node, found);
+}
+
 bool qxKvxStore::GetLimits(uint32_t kind, uint32_t ownerID, std::vector<qxKvxLimitRecord>& limits) {
   limits.clear();
-  const std::string sql =
+  static const std::string sql =
       std::string("SELECT ") + kLimitColumns + " FROM limits WHERE kind = ? AND owner_id = ? ORDER BY product_id";
-  Statement stmt(_db, sql.c_str());
+  Statement stmt(_Prepared(sql.c_str()));
   stmt.Bind(kind).Bind(ownerID);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
@@ -306,10 +388,11 @@ bool qxKvxStore::MergeLimits(const std::vector<qxKvxLimitRecord>& limits) {
 
 bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
   // A stored limit with the same kind, owner and product is replaced.
-  const std::string sql = std::string("INSERT OR REPLACE INTO limits (") + kLimitColumns +
-                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  static const std::string sql = std::string("INSERT OR REPLACE INTO limits (") + kLimitColumns +
+                                 ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  sqlite3_stmt* const insert = _Prepared(sql.c_str());
   for (const qxKvxLimitRecord& limit : limits) {
-    Statement stmt(_db, sql.c_str());
+    Statement stmt(insert);
     stmt.Bind(limit.kind).Bind(limit.ownerID).Bind(limit.productID).Bind(limit.limitType);
     stmt.Bind(limit.maxLong).Bind(limit.maxShort).Bind(limit.wildcardAggregation).Bind(limit.action);
     stmt.Bind(limit.currency);
@@ -327,10 +410,14 @@ bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
 
 bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products) {
   products.clear();
-  Statement stmt(_db,
-                 "SELECT product_id, product_type, name, description FROM products "
-                 "WHERE product_type = ? AND (? = '' OR name = ?) ORDER BY product_id");
-  stmt.Bind(productType).Bind(name).Bind(name);
+  // Two statements, so that a lookup by name goes through the index on type
+  // and name instead of reading every product of the type.
+  Statement stmt(name.empty() ? _Prepared("SELECT product_id, product_type, name, description FROM products "
+                                          "WHERE product_type = ? ORDER BY product_id")
+                              : _Prepared("SELECT product_id, product_type, name, description FROM products "
+                                          "WHERE product_type = ? AND name = ? ORDER BY product_id"));
+  stmt.Bind(productType);
+  if (!name.empty()) stmt.Bind(name);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
     qxKvxProductRecord product;
@@ -344,7 +431,7 @@ bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std:
 }
 
 bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {
-  Statement stmt(_db, "INSERT INTO account_nodes (id, parent_id, name, node_type, state) VALUES (?, ?, ?, ?, ?)");
+  Statement stmt(_Prepared("INSERT INTO account_nodes (id, parent_id, name, node_type, state) VALUES (?, ?, ?, ?, ?)"));
   stmt.Bind(node.id);
   if (node.parentID == 0) stmt.BindNull(); else stmt.Bind(node.parentID);
   stmt.Bind(node.name).Bind(node.nodeType).Bind(node.state);
@@ -354,8 +441,7 @@ bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {
 }
 
 bool qxKvxStore::AddUserNode(const qxKvxNodeRecord& node, bool superUser) {
-  Statement stmt(_db,
-                 "INSERT INTO user_nodes (id, parent_id, name, node_type, state, super_user) VALUES (?, ?, ?, ?, ?, ?)");
+  Statement stmt(_Prepared("INSERT INTO user_nodes (id, parent_id, name, node_type, state, super_user) VALUES (?, ?, ?, ?, ?, ?)"));
   stmt.Bind(node.id);
   if (node.parentID == 0) stmt.BindNull(); else stmt.Bind(node.parentID);
   stmt.Bind(node.name).Bind(node.nodeType).Bind(node.state).Bind(superUser ? 1 : 0);
@@ -365,7 +451,7 @@ bool qxKvxStore::AddUserNode(const qxKvxNodeRecord& node, bool superUser) {
 }
 
 bool qxKvxStore::SetPasswordHash(const std::string& userName, const std::string& hash) {
-  Statement stmt(_db, "UPDATE user_nodes SET password_hash = ? WHERE name = ? AND node_type = 2501");
+  Statement stmt(_Prepared("UPDATE user_nodes SET password_hash = ? WHERE name = ? AND node_type = 2501"));
   stmt.Bind(hash).Bind(userName);
   if (stmt.Step() != SQLITE_DONE) {
     _lastError = sqlite3_errmsg(_db);
@@ -379,7 +465,7 @@ bool qxKvxStore::SetPasswordHash(const std::string& userName, const std::string&
 }
 
 bool qxKvxStore::_InsertPair(const char* sql, uint32_t a, uint32_t b) {
-  Statement stmt(_db, sql);
+  Statement stmt(_Prepared(sql));
   stmt.Bind(a).Bind(b);
   if (stmt.Step() == SQLITE_DONE) return true;
   _lastError = sqlite3_errmsg(_db);
@@ -399,7 +485,7 @@ bool qxKvxStore::GrantUserScope(uint32_t userID, uint32_t userNodeID) {
 }
 
 bool qxKvxStore::AddProduct(const qxKvxProductRecord& product) {
-  Statement stmt(_db, "INSERT INTO products (product_id, product_type, name, description) VALUES (?, ?, ?, ?)");
+  Statement stmt(_Prepared("INSERT INTO products (product_id, product_type, name, description) VALUES (?, ?, ?, ?)"));
   stmt.Bind(product.productID).Bind(product.productType).Bind(product.name).Bind(product.description);
   if (stmt.Step() == SQLITE_DONE) return true;
   _lastError = sqlite3_errmsg(_db);
@@ -407,7 +493,7 @@ bool qxKvxStore::AddProduct(const qxKvxProductRecord& product) {
 }
 
 bool qxKvxStore::CountNodes(int64_t& count) {
-  Statement stmt(_db, "SELECT (SELECT count(*) FROM account_nodes) + (SELECT count(*) FROM user_nodes)");
+  Statement stmt(_Prepared("SELECT (SELECT count(*) FROM account_nodes) + (SELECT count(*) FROM user_nodes)"));
   if (stmt.Step() != SQLITE_ROW) return false;
   count = stmt.Int(0);
   return true;

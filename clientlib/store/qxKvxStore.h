@@ -1,14 +1,18 @@
 // The local trading system's store: one SQLite database holding users with
 // their rights and scope, the account and user node trees, products and the
 // limits of the four kinds. Every statement binds its values as parameters.
+// The connection serves one thread at a time (the API holds its session lock
+// around every use), so SQLite's own per-call locking is left out.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One node of the account or user tree.
 struct qxKvxNodeRecord {
@@ -94,6 +98,10 @@ class qxKvxStore {
   // Node trees, every node whatever its state.
   bool GetAccountNodes(std::vector<qxKvxNodeRecord>& nodes);
   bool GetUserNodes(std::vector<qxKvxNodeRecord>& nodes);
+  // One node by ID, whatever its state; found tells whether it exists.
+  // False only when the read fails.
+  bool FindAccountNode(uint32_t id, qxKvxNodeRecord& node, bool& found);
+  bool FindUserNode(uint32_t id, qxKvxNodeRecord& node, bool& found);
 
   // Limits of one kind stored for one owner, ordered by product ID.
   bool GetLimits(uint32_t kind, uint32_t ownerID, std::vector<qxKvxLimitRecord>& limits);
@@ -117,6 +125,12 @@ class qxKvxStore {
   bool AddProduct(const qxKvxProductRecord& product);
   bool CountNodes(int64_t& count);
 
+  // Reads between BeginRead and EndRead see one state of the database and
+  // take its lock once. False (nothing to end) when none could start, also
+  // inside another transaction; the reads then run one by one.
+  bool BeginRead();
+  void EndRead();
+
   // Runs fn inside one transaction; rolled back when it answers false.
   template <typename F>
   bool InTransaction(F fn) {
@@ -134,10 +148,30 @@ class qxKvxStore {
 
  private:
   bool _Exec(const char* sql);
+  // The statement prepared once per open database and kept until Close;
+  // null when it does not prepare.
+  sqlite3_stmt* _Prepared(const char* sql);
   bool _GetNodes(const char* sql, std::vector<qxKvxNodeRecord>& nodes);
+  bool _FindNode(const char* sql, uint32_t id, qxKvxNodeRecord& node, bool& found);
   bool _GetScope(const char* sql, uint32_t userID, std::set<uint32_t>& ids);
   bool _InsertPair(const char* sql, uint32_t a, uint32_t b);
 
   sqlite3* _db = nullptr;
   std::string _lastError;
+  std::unordered_map<std::string, sqlite3_stmt*> _statements;  // owned, by SQL text
+};
+
+// A read transaction for the scope's lifetime, when one can start.
+class qxKvxReadScope {
+ public:
+  explicit qxKvxReadScope(qxKvxStore& store) : _store(store), _open(store.BeginRead()) {}
+  ~qxKvxReadScope() {
+    if (_open) _store.EndRead();
+  }
+  qxKvxReadScope(const qxKvxReadScope&) = delete;
+  qxKvxReadScope& operator=(const qxKvxReadScope&) = delete;
+
+ private:
+  qxKvxStore& _store;
+  bool _open;
 };

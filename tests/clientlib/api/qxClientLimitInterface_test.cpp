@@ -1,6 +1,7 @@
 #include "qxClientLimitInterface.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <vector>
@@ -163,6 +164,56 @@ TEST_F(qxClientLimitInterfaceTest, SnapshotsAndUpdatesOutsideTheScopeAreRefused)
 qxGenericProductID Product(const char* text) {
   std::unique_ptr<qxGenericProductID> id(qxGenericProductID::CreateFromVariableLengthString(text));
   return id != nullptr ? *id : qxGenericProductID();
+}
+
+// Nothing of the tree is kept between calls: a node renamed, moved or
+// deleted by another connection during one session shows in the next call.
+TEST_F(qxClientLimitInterfaceTest, EachCallSeesTheTreeAsItIsNow) {
+  LoginAs("riskmgr");
+  qxClientLimitInterface& limits = qxClientLimitInterface::GetInstance();
+  std::vector<qxLimitByAccount*> snapshot;
+  ASSERT_TRUE(limits.GetLimitByAccountSnapshot(qxAccountID(21u), snapshot).IsOK());
+  ASSERT_EQ(snapshot.size(), 4u);
+  EXPECT_EQ(snapshot[2]->GetAccountID().GetAccountNodeName(), "FUTURES");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(_path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(other, sqlite3_close);
+  sqlite3_busy_timeout(other, 5000);
+  auto exec = [other](const std::string& sql) {
+    return sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  ASSERT_TRUE(exec("UPDATE account_nodes SET name = 'FUTURES-EU' WHERE id = 20"));
+  ASSERT_TRUE(exec("DELETE FROM limits WHERE owner_id = 1"));
+  ASSERT_TRUE(limits.GetLimitByAccountSnapshot(qxAccountID(21u), snapshot).IsOK());
+  ASSERT_EQ(snapshot.size(), 3u);
+  EXPECT_EQ(snapshot[2]->GetAccountID().GetAccountNodeName(), "FUTURES-EU");
+
+  struct Case {
+    std::string change;
+    uint32_t error;
+  };
+  const std::string deleted = std::to_string(QX_ACCOUNT_NODE_STATE_DELETED);
+  const std::string active = std::to_string(QX_ACCOUNT_NODE_STATE_ACTIVE);
+  const Case cases[] = {
+      // Moved out of the user's scope (its root is 20), then back.
+      {"UPDATE account_nodes SET parent_id = 1 WHERE id = 21", QX_ERR_SECURITY_TARGET_ACCT_NOT_PERMISSIONED},
+      {"UPDATE account_nodes SET parent_id = 20 WHERE id = 21", 0},
+      // An ancestor deleted, then the node itself.
+      {"UPDATE account_nodes SET state = " + deleted + " WHERE id = 20",
+       QX_ERR_SECURITY_ACCOUNT_NODE_DOES_NOT_EXIST},
+      {"UPDATE account_nodes SET state = " + active + " WHERE id = 20", 0},
+      {"UPDATE account_nodes SET state = " + deleted + " WHERE id = 21",
+       QX_ERR_SECURITY_ACCOUNT_NODE_DOES_NOT_EXIST},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ASSERT_TRUE(exec(c.change));
+    EXPECT_EQ(limits.GetLimitByAccountSnapshot(qxAccountID(21u), snapshot).GetValue(), c.error);
+    EXPECT_EQ(snapshot.empty(), c.error != 0);
+    std::vector<qxLimitByAccount*> rejected;
+    EXPECT_EQ(limits.SetAccountLimits(qxAccountID(21u), {}, &rejected).GetValue(), c.error);
+  }
 }
 
 TEST_F(qxClientLimitInterfaceTest, UpdatesMergeByKey) {

@@ -42,6 +42,10 @@ TEST(qxIndexedMapTest, WildcardMatch) {
   const Case cases[] = {
       {"a.*.c", "a.b.c", true}, {"a.*.c", "a.b.d", false}, {"*.*.*", "x.y.z", true},
       {"a.b", "a.b.c", false},  {"a.b.c", "a.b", false},   {"A.b.c", "a.b.c", false},
+      // Empty parts count as parts; "*" matches an empty one.
+      {"a..c", "a..c", true},   {"a..c", "a.b.c", false},  {"a.*", "a.", true},
+      {"", "", true},           {"*", "", true},           {"", "a", false},
+      {"a.b", "a.bc", false},   {"ab.c", "a.b", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.key);
@@ -78,7 +82,9 @@ TEST(qxIndexedMapTest, ForEachGivesTheSameWithAndWithoutIndexes) {
     std::vector<int> found;  // in key order
   };
   const Case cases[] = {
-      {"F.FGBL.1", {0}},       {"F.FGBL", {4, 0, 1}},  // a short key leaves its last level open   {"F.FGBL.*", {4, 0, 1}}, {"*.*.1", {2, 0, 3}},
+      {"F.FGBL.1", {0}},
+      {"F.FGBL", {4, 0, 1}},  // a short key leaves its last level open
+      {"F.FGBL.*", {4, 0, 1}}, {"*.*.1", {2, 0, 3}},
       {"F.*.1", {2, 0}},       {"*", {2, 4, 0, 1, 3}}, {"X.Y.Z", {}}, {"*.FGBL.2", {1}},
   };
   for (const Case& c : cases) {
