@@ -1,5 +1,7 @@
 #include "qxExchangeRate.h"
 
+#include "qxLog.h"
+
 qxExchangeRate::~qxExchangeRate() = default;
 
 qxMoney qxExchangeRate::ConvertToTargetCurrency(const qxMoney& money) const {
@@ -25,4 +27,9 @@ std::string qxExchangeRate::GetAsLogString() const {
   text += '=';
   _conversionRate.AppendAsLogString(text, '.');
   return text;
+}
+
+void qxExchangeRate::Dump(const qxLogLevelEnum& level) const {
+  if (!qxLogManager::ShouldLog(level)) return;
+  qxLog(level, "qxExchangeRate", __LINE__) << GetAsLogString() << qxLog::qxLogTerminator();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "qxBaseEnums.h"
 #include "qxCoreExport.h"
 #include "qxCurrencyEnums.h"
 #include "qxDecimal.h"
@@ -38,6 +39,9 @@ class QX_CORE_API qxExchangeRate {
   // The same with the rate's log text ("NULL", "NO_CHANGE" or its text): the
   // text of a rate's log entry.
   std::string GetAsLogString() const;
+  // One entry at that level, when the level passes the log's minimum, with
+  // the GetAsLogString text.
+  void Dump(const qxLogLevelEnum& level) const;
 
  private:
   qxCurrencyEnum _targetCurrency;

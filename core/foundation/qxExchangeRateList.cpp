@@ -1,5 +1,9 @@
 #include "qxExchangeRateList.h"
 
+#include <string>
+
+#include "qxLog.h"
+
 qxExchangeRateList::qxExchangeRateList(const qxExchangeRateList& other) { *this = other; }
 
 qxExchangeRateList& qxExchangeRateList::operator=(const qxExchangeRateList& other) {
@@ -44,4 +48,18 @@ qxMoney qxExchangeRateList::ConvertToTargetCurrency(const qxMoney& money, const 
   const auto it = _rates.find(_GetMapKey(money.GetCurrency(), target));
   if (it == _rates.end() || !it->second) return qxMoney::GetNullMoney();
   return it->second->ConvertToTargetCurrency(money);
+}
+
+void qxExchangeRateList::Dump(const qxLogLevelEnum& level) const {
+  static constexpr const char* kRule = "----------------------------------------";
+  static_assert(std::char_traits<char>::length(kRule) == 40);
+  if (qxLogManager::ShouldLog(level)) {
+    qxLog(level, "qxExchangeRateList", __LINE__) << kRule << qxLog::qxLogTerminator();
+  }
+  for (const auto& [key, rate] : _rates) {
+    if (rate) rate->Dump(level);
+  }
+  if (qxLogManager::ShouldLog(level)) {
+    qxLog(level, "qxExchangeRateList", __LINE__) << kRule << qxLog::qxLogTerminator();
+  }
 }

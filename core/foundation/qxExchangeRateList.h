@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "qxBaseEnums.h"
 #include "qxCoreExport.h"
 #include "qxCurrencyEnums.h"
 #include "qxExchangeRate.h"
@@ -41,6 +42,10 @@ class QX_CORE_API qxExchangeRateList {
   // is NULL or NO_CHANGE: NULL money (currency 0). Otherwise amount x rate in
   // the target currency.
   qxMoney ConvertToTargetCurrency(const qxMoney& money, const qxCurrencyEnum& target) const;
+
+  // A line of 40 '-', every rate's Dump in key order, another such line; each
+  // entry only when the level passes the log's minimum.
+  void Dump(const qxLogLevelEnum& level) const;
 
  protected:
   // target x 1450 + source: 1450 is the currency block's upper bound.
