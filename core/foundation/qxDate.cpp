@@ -4,6 +4,7 @@
 
 #include "qxCalendar.h"
 #include "qxDateTime.h"
+#include "qxStringHelper.h"
 
 qxDate::qxDate() : _date(kNull) {
   const qxDateTime now;
@@ -62,7 +63,7 @@ std::string qxDate::GetAsString() const {
 }
 
 void qxDate::AppendAsString(std::string& text) const {
-  if (IsValid()) text += std::to_string(_date);
+  if (IsValid()) qxStringHelper::AppendAsString(text, static_cast<unsigned int>(_date));
 }
 
 bool qxDate::_AppendSpecialLogText(std::string& text) const {

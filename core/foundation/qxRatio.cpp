@@ -1,5 +1,6 @@
 #include "qxRatio.h"
 
+#include "qxStringHelper.h"
 #include "qxValueTypes.h"
 
 void qxRatio::SetValue(const unsigned int& lhs, const unsigned int& rhs) {
@@ -36,7 +37,11 @@ qxErrorEnum qxRatio::SetFromString(const std::string& text) {
 
 std::string qxRatio::GetAsString() const {
   if (!IsValid()) return std::string();
-  return std::to_string(_lhs) + ':' + std::to_string(_rhs);
+  std::string text;
+  qxStringHelper::AppendAsString(text, static_cast<unsigned int>(_lhs));
+  text += ':';
+  qxStringHelper::AppendAsString(text, static_cast<unsigned int>(_rhs));
+  return text;
 }
 
 std::string qxRatio::GetAsLogString() const {

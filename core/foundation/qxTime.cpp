@@ -1,5 +1,7 @@
 #include "qxTime.h"
 
+#include "qxStringHelper.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -10,7 +12,7 @@ unsigned int TwoDigits(const std::string& text, size_t at) {
 
 void AppendTwoDigits(std::string& text, unsigned int value) {
   if (value < 10) text += '0';
-  text += std::to_string(value);
+  qxStringHelper::AppendAsString(text, value);
 }
 
 }  // namespace
