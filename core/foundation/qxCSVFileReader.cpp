@@ -78,7 +78,9 @@ const qxCSVFileRow* qxCSVFileReader::GetRow(uint32_t index) const {
 
 bool qxCSVFileReader::_AddLine(const char* begin, const char* end, std::vector<qxCSVFileRow>& rows,
                                std::string& line, size_t& lastColumnCount) const {
-  if (static_cast<size_t>(end - begin) > MAX_LINE_LENGTH) return false;
+  // The carriage return of a CRLF line end does not count toward the limit.
+  const size_t length = static_cast<size_t>(end - begin);
+  if (length > MAX_LINE_LENGTH + (length > 0 && end[-1] == '\r' ? 1u : 0u)) return false;
   // A line's text ends at its first NUL.
   if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(end - begin))) {
     end = static_cast<const char*>(nul);
@@ -124,7 +126,7 @@ qxErrorEnum qxCSVFileReader::ReadFile(const std::string& fileName) {
         carry.append(p, blockEnd);
         carrying = true;
         // Stop collecting a line that is already too long.
-        if (carry.size() > MAX_LINE_LENGTH) return failed;
+        if (carry.size() > MAX_LINE_LENGTH + 1u) return failed;  // room for a CR
         break;
       }
       bool ok;

@@ -104,6 +104,9 @@ TEST_F(qxCSVFileReaderTest, LongestLineAndBlockBoundaries) {
   const std::string longest(qxCSVFileReader::MAX_LINE_LENGTH, 'x');
   EXPECT_EQ(Read(longest + "\n"), (Rows{{longest}}));
   EXPECT_EQ(Read("a\n" + longest), (Rows{{"a"}, {longest}}));
+  // The carriage return of a CRLF line end is not part of the line.
+  EXPECT_EQ(Read(longest + "\r\nb\r\n"), (Rows{{longest}, {"b"}}));
+  EXPECT_EQ(Read("a\r\n" + longest + "\r"), (Rows{{"a"}, {longest}}));
 
   // Many rows, so lines straddle the reader's read blocks.
   std::ostringstream content;
@@ -130,6 +133,7 @@ TEST_F(qxCSVFileReaderTest, OverlongLineFailsAndKeepsNoRowOfThatCall) {
   } cases[] = {
       {"middle", "a,b\n" + tooLong + "\nc,d\n"},
       {"last without line end", "a,b\n" + tooLong},
+      {"too long before its CRLF", "a,b\r\n" + tooLong + "\r\nc\r\n"},
       {"long in blanks", "a\n" + std::string(8190, ' ') + "xy\n"},
       {"far longer than a block", "a\n" + std::string(200000, 'y') + "\nb\n"},
   };
