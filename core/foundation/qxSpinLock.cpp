@@ -5,16 +5,24 @@
 #include "qxLog.h"
 #include "qxPosixCalls.h"
 
-qxSpinLock::qxSpinLock() { qxPosixCalls::Current().spin_init(&_lock, PTHREAD_PROCESS_PRIVATE); }
+qxSpinLock::qxSpinLock() {
+  _initialised = qxPosixCalls::Current().spin_init(&_lock, PTHREAD_PROCESS_PRIVATE) == 0;
+}
 
-qxSpinLock::~qxSpinLock() { qxPosixCalls::Current().spin_destroy(&_lock); }
+qxSpinLock::~qxSpinLock() {
+  if (_initialised) qxPosixCalls::Current().spin_destroy(&_lock);
+}
 
+// A spin lock whose initialisation failed holds no valid state: every
+// operation reports the failure instead of touching it.
 qxErrorEnum qxSpinLock::Lock() {
+  if (!_initialised) return QX_ERR_UNSPECIFIED;
   if (qxPosixCalls::Current().spin_lock(&_lock) != 0) return QX_ERR_UNSPECIFIED;
   return qxErrorEnum();
 }
 
 qxErrorEnum qxSpinLock::TryLock() {
+  if (!_initialised) return QX_ERR_UNSPECIFIED;
   int result = qxPosixCalls::Current().spin_trylock(&_lock);
   if (result == 0) return qxErrorEnum();
   if (result == EDEADLK) return QX_ERR_THR_DEADLOCK;
@@ -23,6 +31,7 @@ qxErrorEnum qxSpinLock::TryLock() {
 }
 
 qxErrorEnum qxSpinLock::Unlock() {
+  if (!_initialised) return QX_ERR_THR_MISMATCH;  // nobody can hold it
   if (qxPosixCalls::Current().spin_unlock(&_lock) == EPERM) return QX_ERR_THR_MISMATCH;
   return qxErrorEnum();
 }
@@ -30,8 +39,9 @@ qxErrorEnum qxSpinLock::Unlock() {
 qxErrorEnum qxSpinLock::InitialiseAsShared() {
   qxPosixCalls& sys = qxPosixCalls::Current();
   // The constructor's spin lock is replaced, so it is destroyed first.
-  sys.spin_destroy(&_lock);
-  if (sys.spin_init(&_lock, PTHREAD_PROCESS_SHARED) != 0) {
+  if (_initialised) sys.spin_destroy(&_lock);
+  _initialised = sys.spin_init(&_lock, PTHREAD_PROCESS_SHARED) == 0;
+  if (!_initialised) {
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
       qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__) << "Semaphore error" << qxLog::qxLogTerminator();
     }

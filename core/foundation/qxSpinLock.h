@@ -11,7 +11,8 @@ class QX_CORE_API qxSpinLock {
   qxSpinLock();  // process-private
   ~qxSpinLock();
 
-  // QX_ERR_UNSPECIFIED on any failure.
+  // QX_ERR_UNSPECIFIED on any failure, also when the spin lock could not be
+  // initialised (spinning on it would never end).
   qxErrorEnum Lock();
   // QX_ERR_THR_LOCKED when held; QX_ERR_THR_DEADLOCK when the caller holds it.
   [[nodiscard]] qxErrorEnum TryLock();
@@ -26,6 +27,7 @@ class QX_CORE_API qxSpinLock {
 
  private:
   pthread_spinlock_t _lock;
+  bool _initialised = false;  // the system call that built _lock succeeded
 };
 
 // Holds the spin lock from construction to destruction.

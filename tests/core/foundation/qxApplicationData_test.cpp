@@ -114,7 +114,8 @@ TEST_F(qxApplicationDataChild, IPAddressFailuresAreLoggedAndRetriedUntilOneSucce
     EXPECT_EQ(gLookupCalls, 3);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(Count(out, "ERROR - Failed to get IP address for host"), 2u) << out;
-    EXPECT_NE(out.find("qxApplicationData"), std::string::npos) << out;
+    // Named by its source file, as every other entry is.
+    EXPECT_NE(out.find("ERROR - Failed to get IP address for host [qxApplicationData.cpp:"), std::string::npos) << out;
   });
 }
 

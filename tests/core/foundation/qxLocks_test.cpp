@@ -253,12 +253,45 @@ TEST(qxSpinLockTest, SharedInitialisationFailureIsInternalAndLogged) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(lock.InitialiseAsShared(), QX_ERR_INTERNAL);
     output = testing::internal::GetCapturedStdout();
-    qxPosixCalls::Defaults().spin_init(reinterpret_cast<pthread_spinlock_t*>(&lock), PTHREAD_PROCESS_PRIVATE);
   }
+  // The failed initialisation left no usable spin lock: it reports that
+  // instead of spinning.
+  EXPECT_EQ(lock.Lock(), QX_ERR_UNSPECIFIED);
+  EXPECT_EQ(lock.TryLock(), QX_ERR_UNSPECIFIED);
   // A full console line: level, time, text, source position.
   EXPECT_EQ(output.rfind("[INF][", 0), 0u) << output;
   EXPECT_NE(output.find("] Semaphore error [qxSpinLock.cpp:"), std::string::npos) << output;
   EXPECT_TRUE(lock.InitialiseAsShared().IsOK());
+}
+
+// A spin lock whose construction failed must not be spun on: a lock, a guard
+// or a try-lock report the failure and return at once.
+TEST(qxSpinLockTest, FailedConstructionReportsInsteadOfSpinning) {
+  ScopedPosixCalls sys;
+  FakeResult = ENOMEM;
+  sys->spin_init = &FakeError<pthread_spinlock_t*, int>;
+  // An uninitialised system object that reads as held.
+  sys->spin_lock = [](pthread_spinlock_t*) -> int {
+    ADD_FAILURE() << "spin_lock called on a spin lock that was never built";
+    return EINVAL;
+  };
+  sys->spin_trylock = [](pthread_spinlock_t*) -> int {
+    ADD_FAILURE() << "spin_trylock called on a spin lock that was never built";
+    return EBUSY;
+  };
+  qxSpinLock lock;
+  EXPECT_EQ(lock.Lock(), QX_ERR_UNSPECIFIED);
+  EXPECT_EQ(lock.TryLock(), QX_ERR_UNSPECIFIED);
+  EXPECT_EQ(lock.Unlock(), QX_ERR_THR_MISMATCH);
+  { qxSpinLockGuard guard(lock); }
+  // A later successful shared initialisation makes it usable.
+  sys->spin_init = qxPosixCalls::Defaults().spin_init;
+  sys->spin_lock = qxPosixCalls::Defaults().spin_lock;
+  sys->spin_trylock = qxPosixCalls::Defaults().spin_trylock;
+  ASSERT_TRUE(lock.InitialiseAsShared().IsOK());
+  EXPECT_TRUE(lock.Lock().IsOK());
+  EXPECT_EQ(lock.TryLock(), QX_ERR_THR_LOCKED);
+  EXPECT_TRUE(lock.Unlock().IsOK());
 }
 
 TEST(qxSemaphoreTest, ErrorMappingPerOperation) {

@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "qxByteArray.h"
+#include "qxLogInCallerThread.h"  // log lines are on standard output when their statement returns
 #include "qxSocketCalls.h"
 
 namespace {
@@ -40,6 +42,25 @@ int LocalPort(const qxSocket& socket) {
   socklen_t length = sizeof(address);
   if (::getsockname(Descriptor(socket), reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
   return ntohs(address.sin_port);
+}
+
+// Standard output written while `action` runs.
+template <typename Action>
+std::string CapturedOutput(Action action) {
+  ::testing::internal::CaptureStdout();
+  action();
+  return ::testing::internal::GetCapturedStdout();
+}
+
+// A full console line of the socket source file at `level` with exactly `text`.
+std::regex SocketLine(const std::string& level, const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (std::strchr(".^$|()[]{}*+?\\", c) != nullptr) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return std::regex("(^|\n)\\[" + level + "\\]\\[[^\\]]+\\](\\[[0-9]+\\])? " + escaped +
+                    " \\[qxSocket\\.cpp:[0-9]+\\]\n");
 }
 
 bool IsOpenDescriptor(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1; }
@@ -454,6 +475,55 @@ TEST_F(SocketCallsTest, CreateAndSetBufferSizeTakesTheConfiguredSizes) {
   EXPECT_EQ(g_bufferSizes.receive, -1);
 }
 
+// The two buffer-size outcomes are logged, inbound first, with the size as
+// configured (before it is cut to 32 bits); a failure carries the error code
+// in its log form.
+int FailingReceiveBufferSetsockopt(int descriptor, int level, int option, const void* value, socklen_t length) {
+  if (level == SOL_SOCKET && option == SO_RCVBUF) {
+    errno = ENOBUFS;
+    return -1;
+  }
+  return ::setsockopt(descriptor, level, option, value, length);
+}
+
+TEST_F(SocketCallsTest, CreateAndSetBufferSizeLogsBothOutcomes) {
+  struct Case {
+    const char* inbound;  // nullptr: unset
+    const char* outbound;
+    bool failReceive;
+    std::string inboundLine;  // level and text
+    std::string outboundLine;
+  };
+  const std::string failure = "Failed to set inbound buffer size. Error: (1000002) QX_ERR_INVALID_PARAMETER - 'invalid parameter', Buffer size: ";
+  const Case cases[] = {
+      {nullptr, nullptr, false, "INF|Set socket inbound buffer size: 1048576", "INF|Set socket outbound buffer size: 1048576"},
+      {"4294967297", "abc", false, "INF|Set socket inbound buffer size: 4294967297",
+       "INF|Set socket outbound buffer size: 1048576"},
+      {"65536", "131072", true, "ERR|" + failure + "65536", "INF|Set socket outbound buffer size: 131072"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inboundLine);
+    table_ = qxSocketCalls::GetSystemTable();
+    if (c.failReceive) table_.setsockopt = &FailingReceiveBufferSetsockopt;
+    Install();
+    ScopedEnvironment inbound("KVX_INBOUND_BUFFER_SIZE", c.inbound);
+    ScopedEnvironment outbound("KVX_OUTBOUND_BUFFER_SIZE", c.outbound);
+    qxSocket socket;
+    const std::string output =
+        CapturedOutput([&] { EXPECT_TRUE(socket.CreateAndSetBufferSize(QX_SOCKET_TYPE_UDP).IsOK()); });
+    const size_t bar1 = c.inboundLine.find('|');
+    const size_t bar2 = c.outboundLine.find('|');
+    std::smatch first;
+    std::smatch second;
+    ASSERT_TRUE(std::regex_search(output, first, SocketLine(c.inboundLine.substr(0, bar1), c.inboundLine.substr(bar1 + 1))))
+        << output;
+    ASSERT_TRUE(
+        std::regex_search(output, second, SocketLine(c.outboundLine.substr(0, bar2), c.outboundLine.substr(bar2 + 1))))
+        << output;
+    EXPECT_LT(first.position(0), second.position(0)) << output;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // TCP
 
@@ -512,7 +582,11 @@ TEST(SocketTcpTest, ConnectAcceptSendReceiveAndOrderlyShutdown) {
   EXPECT_EQ(ready, 1u);
   char buffer[16];
   int received = 7;
-  EXPECT_EQ(served.Receive(buffer, sizeof(buffer), received), QX_ERR_SOCKET_RECEIVE_FAILED);
+  const std::string output = CapturedOutput(
+      [&] { EXPECT_EQ(served.Receive(buffer, sizeof(buffer), received), QX_ERR_SOCKET_RECEIVE_FAILED); });
+  EXPECT_TRUE(std::regex_search(
+      output, SocketLine("ERR", "Bytes received on socket: 0. This indicates that the peer has performed an orderly shutdown")))
+      << output;
   EXPECT_EQ(received, 0);
   EXPECT_FALSE(served.IsConnected());
   EXPECT_TRUE(served.IsValid());
