@@ -1,6 +1,5 @@
 #include "qxApplicationData.h"
 
-#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "qxHostInfo.h"
 #include "qxLog.h"
 #include "qxProcessInfo.h"
+#include "qxStringHelper.h"
 
 namespace {
 
@@ -193,8 +193,6 @@ qxAPIConnectionTypeEnum qxApplicationData::GetAPIConnectionType() {
 
 bool qxApplicationData::GetIsSecureSSLConnection() {
   std::string daemon = qxCmdLineArgs::GetInstance().GetEnvValue(KVX_DAEMON);
-  for (char& c : daemon) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  qxStringHelper::ToLower(daemon);
   return daemon.find("ssl:") != std::string::npos;
 }

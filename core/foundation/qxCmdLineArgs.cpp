@@ -1,7 +1,5 @@
 #include "qxCmdLineArgs.h"
 
-#include <cctype>
-
 #include "qxLog.h"
 #include "qxProcessEnvironment.h"
 #include "qxStringHelper.h"
@@ -14,9 +12,7 @@ const char* const kSourceFile = "qxCmdLineArgs.cpp";  // as every other entry na
 // "PASSWORD", in any case, is shown masked.
 std::string LoggableValue(const std::string& name, const std::string& value) {
   std::string upper(name);
-  for (char& c : upper) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
+  qxStringHelper::ToUpper(upper);
   return upper.find("PASSWORD") == std::string::npos ? value : std::string("****");
 }
 
@@ -47,23 +43,6 @@ bool IsNegativeNumber(const char* argument) {
   return digits > 0 && points <= 1;
 }
 
-// Decimal digits only, accumulated with wrap-around in T; otherwise false.
-template <typename T>
-bool ParseDigits(const std::string& text, T& value) {
-  if (text.empty()) {
-    return false;
-  }
-  T result = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-    result = static_cast<T>(result * 10u + static_cast<T>(c - '0'));
-  }
-  value = result;
-  return true;
-}
-
 qxDecimal ToDecimal(const std::string& text) {
   qxDecimal result(qxNullInit);
   if (!text.empty()) {
@@ -88,10 +67,9 @@ qxDoubleValueWrapper ToDoubleValue(const std::string& text) {
   return result;
 }
 
+// The flag texts compare in upper case.
 std::string ToUpper(std::string text) {
-  for (char& c : text) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
+  qxStringHelper::ToUpper(text);
   return text;
 }
 
@@ -184,7 +162,7 @@ qxDecimal qxCmdLineArgs::GetArgValueAsDecimal(const std::string& name) const { r
 qxValueWrapper<unsigned int, -1, -2> qxCmdLineArgs::GetArgValueAsVolume(const std::string& name) const {
   qxValueWrapper<unsigned int, -1, -2> result;
   unsigned int value = 0;
-  if (ParseDigits(GetArgValue(name), value)) {
+  if (qxStringHelper::SetFromString(GetArgValue(name), value).IsOK()) {
     result = value;
   }
   return result;
@@ -239,7 +217,7 @@ bool qxCmdLineArgs::GetEnvValueAsBool(const std::string& name, bool defaultValue
 qxValueWrapper<uint64_t, -1, -2> qxCmdLineArgs::GetEnvValueAsUInteger64(const std::string& name) const {
   qxValueWrapper<uint64_t, -1, -2> result;
   uint64_t value = 0;
-  if (ParseDigits(GetEnvValue(name), value)) {
+  if (qxStringHelper::SetFromString(GetEnvValue(name), value).IsOK()) {
     result = value;
   }
   return result;
@@ -248,7 +226,7 @@ qxValueWrapper<uint64_t, -1, -2> qxCmdLineArgs::GetEnvValueAsUInteger64(const st
 qxValueWrapper<unsigned int, -1, -2> qxCmdLineArgs::GetEnvValueAsVolume(const std::string& name) const {
   qxValueWrapper<unsigned int, -1, -2> result;
   unsigned int value = 0;
-  if (ParseDigits(GetEnvValue(name), value)) {
+  if (qxStringHelper::SetFromString(GetEnvValue(name), value).IsOK()) {
     result = value;
   }
   return result;

@@ -46,14 +46,11 @@ void qxDate::SetFromISODate(const qxValueWrapper<unsigned int, -1, -2>& yyyymmdd
 }
 
 qxErrorEnum qxDate::SetFromString(const std::string& text) {
-  if (text.empty()) return QX_ERR_INVALID_PARAMETER;
-  uint32_t number = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return QX_ERR_INVALID_PARAMETER;
-    number = number * 10u + static_cast<uint32_t>(c - '0');
-  }
-  _date = number;
-  return UNDEFINED_VALUE;
+  // Digits only, stored unchecked; the number wraps like every integer text.
+  unsigned int number = 0;
+  const qxErrorEnum result = qxStringHelper::SetFromString(text, number);
+  if (result.IsOK()) _date = number;
+  return result;
 }
 
 std::string qxDate::GetAsString() const {

@@ -413,7 +413,7 @@ qxLogManager::qxLogManager()
   _minimumLogLevel = minimum.GetValue();
 
   std::string console = args.GetEnvValue(KVX_LOG_TO_CONSOLE);
-  for (char& c : console) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  qxStringHelper::ToUpper(console);
   if (console != "NO" && console != "FALSE") {
     qxConsoleLogDevice& device = qxConsoleLogDevice::GetInstance();
     if (console == "TERSE" || console == "BRIEF") device.SetVerboseOutput(false);
