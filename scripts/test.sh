@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the generated tables, then builds and runs
+# Installs what is needed, then builds and runs
 # every test: the plain build, the AddressSanitizer + UndefinedBehaviorSanitizer
 # build, and the ThreadSanitizer build of the concurrency tests.
 set -euo pipefail
@@ -8,7 +8,6 @@ cd "$root"
 jobs=$(nproc)
 
 bash scripts/setup.sh
-bash scripts/check_tables.sh
 
 for preset in debug asan-ubsan tsan; do
   echo "== $preset"

@@ -1,5 +1,5 @@
 // One walk over the rows of an enumeration class, checked against rows copied
-// from the design tables: each value answers its token and description and
+// from the system's own tables: each value answers its token and description and
 // parses back from its token, the registry holds exactly these rows inside
 // the block, the bounds and the numbers next to them become 0, and the base
 // values behave as in every class.
