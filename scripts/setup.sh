@@ -7,7 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxerces-c-dev libsqlite3-dev sqlite3 libcrypt-dev
-  libcsv-dev libspdlog-dev
+  libcsv-dev libspdlog-dev ccache
 )
 
 missing=()
