@@ -299,7 +299,8 @@ TEST_F(DateTimeTest, CopyKeepsCacheAndValue) {
   qxDateTime assigned(qxDateTime::GetNullDateTime());
   assigned = source;
   ExpectFields(assigned, {2024, 3, 15, 14, 7, 9, 42});
-  assigned = assigned;
+  const qxDateTime& self = assigned;
+  assigned = self;  // self-assignment
   ExpectFields(assigned, {2024, 3, 15, 14, 7, 9, 42});
 }
 
