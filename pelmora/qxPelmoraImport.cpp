@@ -22,6 +22,7 @@
 #include "qxLimitImportRecord.h"
 #include "qxMoney.h"
 #include "qxPelmoraApplication.h"
+#include "qxPelmoraRowCheck.h"
 #include "qxPelmoraText.h"
 #include "qxPelmoraWords.h"
 #include "qxProductCache.h"
@@ -417,4 +418,42 @@ void qxPelmoraApplication::ImportLimits() {
     allStored = ImportRows<qxUserKind>(reader, context, simulate);
   }
   if (!allStored) _Fail();
+}
+
+// ---- the row checks on their own ---------------------------------------------
+
+namespace {
+
+template <typename KindT>
+std::string CheckOneRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs, bool validateProducts,
+                        typename KindT::Limit& limit, uint32_t& id) {
+  qxImportContext context;
+  context.validIDs = &validIDs;
+  context.disableProductValidation = !validateProducts;
+  std::string reason;
+  id = 0;
+  KindT::CheckRow(row, context, limit, id, reason);
+  return reason;
+}
+
+}  // namespace
+
+std::string qxPelmoraRowCheck::CheckRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs,
+                                        bool validateProducts, qxLimitByAccount& limit, uint32_t& id) {
+  return CheckOneRow<qxAccountKind>(row, validIDs, validateProducts, limit, id);
+}
+
+std::string qxPelmoraRowCheck::CheckRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs,
+                                        bool validateProducts, qxLimitByAccountPAndL& limit, uint32_t& id) {
+  return CheckOneRow<qxAccountPAndLKind>(row, validIDs, validateProducts, limit, id);
+}
+
+std::string qxPelmoraRowCheck::CheckRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs,
+                                        bool validateProducts, qxLimitByAccountClip& limit, uint32_t& id) {
+  return CheckOneRow<qxAccountClipKind>(row, validIDs, validateProducts, limit, id);
+}
+
+std::string qxPelmoraRowCheck::CheckRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs,
+                                        bool validateProducts, qxLimitByUser& limit, uint32_t& id) {
+  return CheckOneRow<qxUserKind>(row, validIDs, validateProducts, limit, id);
 }
