@@ -20,6 +20,17 @@
 
 namespace {
 
+// A call interrupted by a signal before it moved any data is made again: a
+// handled signal is no failure of the connection.
+template <typename CallT>
+ssize_t RetryInterrupted(CallT call) {
+  ssize_t result;
+  do {
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
 constexpr int kListenBacklog = 5;
 constexpr unsigned int kMaximumTimeoutMicroseconds = 1000000;
 constexpr size_t kMaximumSelectHandles = 64;
@@ -305,9 +316,18 @@ qxErrorEnum qxSocket::BindLocal(const std::string& /*path*/) {
 
 qxErrorEnum qxSocket::_SendBytes(const void* data, size_t length) const {
   if (!IsValid()) return qxErrorEnum(QX_ERR_SOCKET_INVALID_HANDLE);
-  // MSG_NOSIGNAL: a peer that has gone away is a failed send, not a SIGPIPE
-  // that ends the process.
-  if (Calls().send(_Descriptor(), data, length, MSG_NOSIGNAL) < 0) return qxErrorEnum(QX_ERR_SOCKET_SEND_FAILED);
+  // A stream may take fewer bytes than offered (a signal, a full buffer): the
+  // rest is sent on, or the caller's message would arrive cut with success
+  // reported. An interrupted send is made again. MSG_NOSIGNAL: a peer that
+  // has gone away is a failed send, not a SIGPIPE that ends the process.
+  const char* next = static_cast<const char*>(data);
+  size_t left = length;
+  do {
+    const ssize_t sent = RetryInterrupted([&] { return Calls().send(_Descriptor(), next, left, MSG_NOSIGNAL); });
+    if (sent < 0 || (sent == 0 && left > 0)) return qxErrorEnum(QX_ERR_SOCKET_SEND_FAILED);
+    next += sent;
+    left -= static_cast<size_t>(sent);
+  } while (left > 0);
   return qxErrorEnum();
 }
 
@@ -394,7 +414,8 @@ qxErrorEnum qxSocket::Receive(char* buffer, int size, int& received) {
     errno = EINVAL;
     received = -1;
   } else {
-    received = static_cast<int>(Calls().recv(_Descriptor(), buffer, static_cast<size_t>(size), 0));
+    received = static_cast<int>(
+        RetryInterrupted([&] { return Calls().recv(_Descriptor(), buffer, static_cast<size_t>(size), 0); }));
   }
   return _ReceiptOutcome(received, "recv");
 }
@@ -407,8 +428,10 @@ qxErrorEnum qxSocket::ReceiveFrom(char* buffer, int size, int& received) {
   } else {
     sockaddr* sender = reinterpret_cast<sockaddr*>(_addressBuffer.get());
     socklen_t senderLength = sizeof(sockaddr_in);
-    received = static_cast<int>(Calls().recvfrom(_Descriptor(), buffer, static_cast<size_t>(size), 0, sender,
-                                                 sender != nullptr ? &senderLength : nullptr));
+    received = static_cast<int>(RetryInterrupted([&] {
+      return Calls().recvfrom(_Descriptor(), buffer, static_cast<size_t>(size), 0, sender,
+                              sender != nullptr ? &senderLength : nullptr);
+    }));
   }
   return _ReceiptOutcome(received, "recvfrom");
 }
@@ -438,7 +461,7 @@ qxErrorEnum qxSocket::ReceiveMsgWithDestinationAddress(char* buffer, int size, i
   if (size < 0) {
     errno = EINVAL;
   } else {
-    answer = receiveMessage(_Descriptor(), &message, 0);
+    answer = RetryInterrupted([&] { return receiveMessage(_Descriptor(), &message, 0); });
   }
   if (answer < 0) {
     _LogError("WSARecvMsg");

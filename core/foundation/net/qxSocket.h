@@ -84,9 +84,10 @@ class QX_CORE_API qxSocket {
   [[nodiscard]] qxErrorEnum ConnectLocal(const std::string& path);
   [[nodiscard]] qxErrorEnum BindLocal(const std::string& path);
 
-  // One send; a partial send counts as success. QX_ERR_SOCKET_INVALID_HANDLE,
-  // QX_ERR_SOCKET_SEND_FAILED (also for a negative length). Never raises
-  // SIGPIPE.
+  // Sends every byte: what a send did not take is sent on, and an
+  // interrupted send is made again. QX_ERR_SOCKET_INVALID_HANDLE,
+  // QX_ERR_SOCKET_SEND_FAILED (also for a negative length; bytes already
+  // taken stay sent). Never raises SIGPIPE.
   [[nodiscard]] qxErrorEnum Send(const char* data, int length) const;
   [[nodiscard]] qxErrorEnum Send(const std::string& data) const;
   [[nodiscard]] qxErrorEnum Send(const qxByteArray& data) const;
@@ -103,8 +104,9 @@ class QX_CORE_API qxSocket {
   [[nodiscard]] qxErrorEnum SendToDestination(const char* data, uint64_t length, const std::string& host,
                                               unsigned int port) const;
 
-  // One receive; received holds the system's answer (-1 on error). 0 bytes
-  // (the peer's orderly shutdown) or an error: logged, not connected,
+  // One receive (made again when a signal interrupts it before any byte);
+  // received holds the system's answer (-1 on error). 0 bytes (the peer's
+  // orderly shutdown) or an error: logged, not connected,
   // QX_ERR_SOCKET_RECEIVE_FAILED.
   [[nodiscard]] qxErrorEnum Receive(char* buffer, int size, int& received);
   // As Receive; the sender's address goes into the address buffer.

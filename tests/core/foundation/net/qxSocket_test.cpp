@@ -1167,3 +1167,96 @@ TEST_F(SocketCallsTest, FailedCloseStillForgetsTheHandle) {
 }
 
 }  // namespace
+
+// ---- Sends and receives that the system cuts short or interrupts ----------------
+
+namespace {
+
+// A stream that takes at most three bytes a call and is interrupted by a
+// signal before every other call.
+std::string g_taken;
+int g_sendCalls = 0;
+ssize_t ShortInterruptedSend(int, const void* data, size_t length, int) {
+  if (++g_sendCalls % 2 == 1) {
+    errno = EINTR;
+    return -1;
+  }
+  const size_t n = length < 3 ? length : 3;
+  g_taken.append(static_cast<const char*>(data), n);
+  return static_cast<ssize_t>(n);
+}
+// Takes two bytes, then the peer is gone.
+ssize_t SendThenBrokenPipe(int, const void* data, size_t length, int) {
+  if (g_taken.empty() && length > 0) {
+    g_taken.append(static_cast<const char*>(data), length < 2 ? length : 2);
+    return static_cast<ssize_t>(g_taken.size());
+  }
+  errno = EPIPE;
+  return -1;
+}
+int g_receiveCalls = 0;
+ssize_t InterruptedOnceRecv(int descriptor, void* buffer, size_t length, int flags) {
+  if (g_receiveCalls++ == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return ::recv(descriptor, buffer, length, flags);
+}
+
+}  // namespace
+
+TEST_F(SocketCallsTest, ShortAndInterruptedSendsSendEveryByte) {
+  TcpListener listener;
+  ASSERT_GT(listener.port, 0);
+  qxSocket socket;
+  ASSERT_TRUE(socket.Create().IsOK());
+  ASSERT_TRUE(socket.Connect(kLoopback, listener.port).IsOK());
+  table_.send = &ShortInterruptedSend;
+  Install();
+
+  const std::string message = "a message longer than one short send";
+  struct Case {
+    const char* name;
+    std::function<qxErrorEnum()> send;
+  } cases[] = {
+      {"text", [&] { return socket.Send(message); }},
+      {"characters", [&] { return socket.Send(message.data(), static_cast<int>(message.size())); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_taken.clear();
+    g_sendCalls = 0;
+    EXPECT_TRUE(c.send().IsOK());
+    EXPECT_EQ(g_taken, message);
+  }
+
+  // A failure after part of the bytes went is a failed send.
+  table_.send = &SendThenBrokenPipe;
+  Install();
+  g_taken.clear();
+  EXPECT_EQ(socket.Send(message), QX_ERR_SOCKET_SEND_FAILED);
+  EXPECT_EQ(g_taken, "a ");
+  qxSocketCalls::SetTable(nullptr);
+}
+
+TEST_F(SocketCallsTest, InterruptedReceiveKeepsTheConnection) {
+  TcpListener listener;
+  ASSERT_GT(listener.port, 0);
+  qxSocket client;
+  ASSERT_TRUE(client.Create().IsOK());
+  ASSERT_TRUE(client.Connect(kLoopback, listener.port).IsOK());
+  qxSocket server;
+  ASSERT_TRUE(listener.socket.Accept(server).IsOK());
+  ASSERT_TRUE(server.Send(std::string("hello")).IsOK());
+
+  table_.recv = &InterruptedOnceRecv;
+  Install();
+  g_receiveCalls = 0;
+  char buffer[16];
+  int received = 0;
+  EXPECT_TRUE(client.Receive(buffer, sizeof(buffer), received).IsOK());
+  EXPECT_EQ(std::string(buffer, static_cast<size_t>(received > 0 ? received : 0)), "hello");
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_EQ(g_receiveCalls, 2);
+  qxSocketCalls::SetTable(nullptr);
+}
