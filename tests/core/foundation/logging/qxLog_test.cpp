@@ -389,6 +389,22 @@ TEST_F(LogFileChild, OpenFailureIsReported) {
   (void)qxLogManager::GetInstance().Destroy();
 }
 
+// Every directory creation fails (a full disk): the file goes where a
+// directory could be had, and the process logs on.
+TEST_F(LogFileChild, DirectoryCreationFails) {
+  qxLogFileSystem::SetCalls([](const char*, mode_t) -> int {
+    errno = ENOSPC;
+    return -1;
+  }, nullptr);
+  ASSERT_EQ(::chdir(dir.c_str()), 0);
+  qxFileLogDevice& device = qxFileLogDevice::GetInstance();
+  ASSERT_TRUE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit()));
+  std::printf("NAME=%s\n", qxFileLogDeviceTestAccess::FileName(device).c_str());
+  Log("still logged");
+  (void)qxLogManager::GetInstance().Destroy();
+  qxLogFileSystem::SetCalls(nullptr, nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // Parent cases.
 
@@ -861,6 +877,30 @@ TEST(LogFileDevice, MissingRootParentFallsBackToCurrentDirectory) {
   EXPECT_NE(result.out.find("Failed to create directory " + root + ", errno: 2\n"), std::string::npos) << result.out;
   EXPECT_TRUE(std::regex_search(result.out, std::regex("NAME=app_\\d{6}_\\d+\\.log\n"))) << result.out;
   EXPECT_EQ(LogFiles(temp.path).size(), 1u);
+}
+
+TEST(LogFileDevice, DirectoryThatCannotBeCreated) {
+  struct Case {
+    const char* name;
+    bool rootExists;
+  } cases[] = {{"day directory fails: the root holds the file", true},
+               {"root fails: the current directory holds the file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory temp;
+    const std::string root = temp.path + "/root";
+    if (c.rootExists) fs::create_directory(root);
+    const ChildResult result = RunFileChild("DirectoryCreationFails", temp.path, {"KVX_LOG_DIRECTORY=" + root});
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    const std::string failed = c.rootExists ? root + "/\\d{2}[A-Z][a-z]{2}\\d{4}" : root;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("Failed to create directory " + failed + ", errno: 28\n")))
+        << result.out;
+    const std::string where = c.rootExists ? root + "/" : "";
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("NAME=" + where + "app_\\d{6}_\\d+\\.log\n"))) << result.out;
+    const std::vector<fs::path> files = LogFiles(c.rootExists ? root : temp.path);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(ReadFile(files[0].string()).find("] still logged [file.cpp:12]"), std::string::npos);
+  }
 }
 
 TEST(LogFileDevice, OpenFailureIsReported) {
