@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -639,6 +640,68 @@ TEST_F(PelmoraTest, ImportOfAFileWithAByteOrderMarkReadsItsFirstRow) {
   EXPECT_EQ(Run({"-export", "-account", "-accountID", "21", "-useCodes", "-excludeInherited"}).out,
             "21,FUT-DESK-A,F.FDAX,9,10,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n"
             "21,FUT-DESK-A,F.FGBL.202606,7,8,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n");
+}
+
+// An import killed part-way (SIGKILL, which no handler sees) leaves every
+// group either stored whole or untouched: each group is one update, and an
+// update is all or nothing. Eight groups of many rows; the kill comes once the
+// first group's result lines show, while later groups are checked or sent.
+TEST_F(PelmoraTest, ImportKilledPartWayStoresEachGroupWholeOrNotAtAll) {
+  const std::vector<std::string> accounts = {"1", "10", "11", "12", "20", "21", "30", "31"};
+  constexpr int kRows = 4000;
+  std::string rows;
+  for (const std::string& account : accounts) {
+    for (int i = 0; i < kRows; ++i) rows += account + ",x,F.K" + std::to_string(i) + ",777,SIMPLE\n";
+  }
+  const std::string file = LocalFile("many.csv", rows);
+  const std::string pristine = (_dir / "pristine.db").string();
+  fs::copy_file(_database, pristine, fs::copy_options::overwrite_existing);
+  const std::vector<std::string> args = {"-import", "-accountClip", "-file", file, "-disableProductValidation"};
+  const std::string stdoutPath = (_dir / "stdout.txt").string();
+
+  int killedPartWay = 0;
+  for (int trial = 0; trial < 4; ++trial) {
+    SCOPED_TRACE(trial);
+    fs::copy_file(pristine, _database, fs::copy_options::overwrite_existing);
+    fs::remove(stdoutPath);  // the last run's output must not pass for this one's
+    const int pid = Start(args);
+    ASSERT_GT(pid, 0);
+    // Wait for the first group's lines (or the end), then a little longer
+    // on later trials, so the kill lands at different points.
+    const auto started = [&] {
+      std::error_code error;
+      return fs::exists(stdoutPath, error) && fs::file_size(stdoutPath, error) > 0;
+    };
+    for (int polls = 0; polls < 40000 && !started(); ++polls) usleep(250);
+    usleep(static_cast<useconds_t>(trial * 40000));
+    kill(pid, SIGKILL);
+    const qxProcessResult result = WaitForProcess(pid, _dir.string());
+
+    // Per account: none of the file's limits, or all of them with the file's values.
+    const std::string dump = Run({"-export", "-accountClip", "-allAccounts", "-useCodes", "-excludeInherited"}).out;
+    std::map<std::string, int> stored;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t comma = line.find(',');
+      if (line.find(",F.K") == std::string::npos) continue;
+      EXPECT_NE(line.find(",777,SIMPLE"), std::string::npos) << line;
+      ++stored[line.substr(0, comma)];
+    }
+    int whole = 0;
+    for (const std::string& account : accounts) {
+      const int count = stored.count(account) != 0 ? stored[account] : 0;
+      EXPECT_TRUE(count == 0 || count == kRows) << "account " << account << " holds " << count << " of the file's rows";
+      if (count == kRows) ++whole;
+    }
+    std::printf("trial %d: exit %d, %d of %zu groups stored\n", trial, result.exitCode, whole, accounts.size());
+    if (result.exitCode == 0) {
+      EXPECT_EQ(whole, static_cast<int>(accounts.size()));
+    } else if (whole > 0 && whole < static_cast<int>(accounts.size())) {
+      ++killedPartWay;
+    }
+  }
+  // At least one kill landed between groups' updates: some stored, some not.
+  EXPECT_GT(killedPartWay, 0);
 }
 
 }  // namespace
