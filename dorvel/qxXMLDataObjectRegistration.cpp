@@ -11,8 +11,12 @@
 #include "qxXMLDataObject.h"
 
 // ALID
+#include "qxAlgoIDMappingList.h"
+bool qxAlgoIDMappingList::_registered = _Register(new qxAlgoIDMappingList());
 
 // BROK
+#include "qxBrokerMap.h"
+bool qxBrokerMap::_registered = _Register(new qxBrokerMap());
 
 // EXCH
 
@@ -31,3 +35,5 @@
 // TRSL
 
 // URTL
+#include "qxUserTextList.h"
+bool qxUserTextList::_registered = _Register(new qxUserTextList());
