@@ -152,6 +152,18 @@ TEST_F(qxXMLDocumentTest, LoadFailures) {
   }
 }
 
+TEST_F(qxXMLDocumentTest, AWarningFailsTheLoad) {
+  // Single bytes declared UTF-16: the parser warns, ignores the declaration
+  // and reads on.
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><A>x</A>";
+  qxXMLDocument document;
+  EXPECT_EQ(document.LoadFromString(xml).GetValue(), READ_FAILED);
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("DOM Warning. URI: qxMemBufInputSource", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1], "Errors occurred, no output available");
+}
+
 TEST_F(qxXMLDocumentTest, FileLoadFailureNamesTheFile) {
   WriteFile(dir + "/bad.xml", "<A>\n<B></A>");
   qxXMLDocument document;
