@@ -224,6 +224,17 @@ TEST(qxXMLElement, SettingTexts) {
   EXPECT_TRUE(c.SetValue(qxDecimal(std::string("1.5"), '.')).IsOK());
   EXPECT_TRUE(c.SetValue(std::wstring(L"\u20ac")).IsOK());
   EXPECT_EQ(created.Saved(), "<R><A>two</A><B><X/>after</B><C>\xE2\x82\xAC</C></R>");
+
+  // Markup characters in texts and attributes come back as they were.
+  const std::string text = "a]]>b<c>&d\"e'f\tg\r\nh";
+  Created marked;
+  (void)marked.root.AddChildValue("T", text);
+  (void)marked.root.SetAttribute("a", text);
+  Loaded loaded(marked.Saved());
+  EXPECT_EQ(loaded.root.FindChildElement("T").GetTextValue(), text);
+  std::string attribute;
+  EXPECT_TRUE(loaded.root.GetAttribute("a", attribute).IsOK());
+  EXPECT_EQ(attribute, text);
 }
 
 TEST(qxXMLElement, CDATASectionsHoldAnyTextTheirMarkerIncluded) {
