@@ -1,6 +1,7 @@
 #include "qxXMLDataObject.h"
 
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include "qxDataEnums.h"
@@ -104,6 +105,9 @@ qxErrorEnum qxXMLDataObject::_ConvertToXMLFrame(const std::string& rootName, std
   } catch (const XMLException& e) {
     _LogError(source, logPrefix,
               "Failed to build XML document " + rootName + ". Exception message is: " + StrX(e.getMessage()).str());
+    return qxErrorEnum(QX_ERR_XML_SAVE_FAILED);
+  } catch (const OutOfMemoryException&) {
+    _LogError(source, logPrefix, "Failed to build XML document " + rootName + ". Out of memory");
     return qxErrorEnum(QX_ERR_XML_SAVE_FAILED);
   }
   return document.SaveToString(xml);

@@ -15,6 +15,12 @@ std::atomic<qxXMLFileSystem::WriteCall> g_write{nullptr};
 
 ssize_t SystemWrite(int descriptor, const void* buffer, size_t count) { return ::write(descriptor, buffer, count); }
 
+// The system's text for an error number; safe in any thread.
+std::string Reason(int error) {
+  char buffer[256];
+  return ::strerror_r(error, buffer, sizeof(buffer));
+}
+
 }  // namespace
 
 bool qxXMLFileSystem::ReadWholeFile(const std::string& path, std::string& content, bool& opened) {
@@ -34,7 +40,7 @@ bool qxXMLFileSystem::ReadWholeFile(const std::string& path, std::string& conten
 bool qxXMLFileSystem::WriteWholeFile(const std::string& path, const char* data, size_t size, std::string& error) {
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    error = std::strerror(errno);
+    error = Reason(errno);
     return false;
   }
   WriteCall call = g_write.load();
@@ -44,14 +50,14 @@ bool qxXMLFileSystem::WriteWholeFile(const std::string& path, const char* data, 
     const ssize_t n = call(descriptor, data + written, size - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      error = n < 0 ? std::strerror(errno) : "nothing written";
+      error = n < 0 ? Reason(errno) : std::string("nothing written");
       ::close(descriptor);
       return false;
     }
     written += static_cast<size_t>(n);
   }
   if (::close(descriptor) != 0) {
-    error = std::strerror(errno);
+    error = Reason(errno);
     return false;
   }
   return true;
