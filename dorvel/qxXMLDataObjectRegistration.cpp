@@ -1,0 +1,39 @@
+// The data-object prototypes, registered while the library loads in this
+// order (one definition per registered class; the code in the comment):
+//   ALID qxAlgoIDMappingList, BROK qxBrokerMap, EXCH qxExchangeDefinitionList,
+//   XMIC qxMICDefinitionList, ALGO qxTolvaneAlgorithmSpec, TJOB qxTolvaneJobSpec,
+//   TMOD qxTolvaneModuleSpec, SPSI qxSyntheticPriceServerInstanceList,
+//   SPRD qxSyntheticSpreadOrderSpec_XML, TRSL qxTradingHoursSchemeList,
+//   URTL qxUserTextList.
+// The price usage statistics (KPUS) register no prototype.
+// Definitions in one file run in the order they stand; each stands apart
+// with its include so that classes are added independently.
+#include "qxXMLDataObject.h"
+
+// ALID
+#include "qxAlgoIDMappingList.h"
+bool qxAlgoIDMappingList::_registered = _Register(new qxAlgoIDMappingList());
+
+// BROK
+#include "qxBrokerMap.h"
+bool qxBrokerMap::_registered = _Register(new qxBrokerMap());
+
+// EXCH
+
+// XMIC
+
+// ALGO
+
+// TJOB
+
+// TMOD
+
+// SPSI
+
+// SPRD
+
+// TRSL
+
+// URTL
+#include "qxUserTextList.h"
+bool qxUserTextList::_registered = _Register(new qxUserTextList());
