@@ -1,6 +1,8 @@
 #include "qxTolvaneParameter.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "qxLog.h"
 #include "qxStringHelper.h"
@@ -122,6 +124,16 @@ void qxTolvaneParameterText::GetAsString(const qxDoubleValueWrapper& value, std:
   const double number = value.GetValue();
   if (number == qxDoubleValueWrapper::NULL_VALUE || number == qxDoubleValueWrapper::NO_CHANGE_VALUE) {
     text.clear();
+    return;
+  }
+  // Beyond 2147483647 the shared printer writes the exponent form, which the
+  // parser refuses and which keeps only seven digits: write the digits out.
+  if (std::isfinite(number) && std::fabs(number) > 2147483647.0) {
+    char buffer[400];
+    const int written = std::snprintf(buffer, sizeof(buffer), "%.9f", number);
+    text.assign(buffer, written > 0 ? static_cast<size_t>(written) : 0u);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
     return;
   }
   text = qxStringHelper::GetAsString(number);

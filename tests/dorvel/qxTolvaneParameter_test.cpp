@@ -65,6 +65,10 @@ TEST(qxTolvaneParameterTest, ValueTextsAtTheirEdges) {
       {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "4503599627370495", OK, true, ""},
       {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "4503599627370494", OK, false, ""},
       {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "1e5", BAD, true, ""},
+      // Large values are written in digits, so the text reads back.
+      {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "3000000000.5", OK, false, "3000000000.5"},
+      {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "-2147483648", OK, false, "-2147483648"},
+      {QX_TOLVANE_PARAMETER_TYPE_DOUBLE, "2147483647", OK, false, "2147483647"},
       {QX_TOLVANE_PARAMETER_TYPE_INT32, "-7", OK, false, "-7"},
       {QX_TOLVANE_PARAMETER_TYPE_INT32, "2147483645", OK, false, "2147483645"},
       {QX_TOLVANE_PARAMETER_TYPE_INT32, "2147483646", OK, false, ""},
