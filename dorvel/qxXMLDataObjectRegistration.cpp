@@ -23,10 +23,16 @@ bool qxBrokerMap::_registered = _Register(new qxBrokerMap());
 // XMIC
 
 // ALGO
+#include "qxTolvaneAlgorithmSpec.h"
+bool qxTolvaneAlgorithmSpec::_registered = _Register(new qxTolvaneAlgorithmSpec());
 
 // TJOB
+#include "qxTolvaneJobSpec.h"
+bool qxTolvaneJobSpec::_registered = _Register(new qxTolvaneJobSpec());
 
 // TMOD
+#include "qxTolvaneModuleSpec.h"
+bool qxTolvaneModuleSpec::_registered = _Register(new qxTolvaneModuleSpec());
 
 // SPSI
 
