@@ -51,7 +51,6 @@ void Split(const std::string& text, std::vector<std::string>& items) {
   }
 }
 
-
 }  // namespace
 
 // ---- qxExchangeDefinition ----------------------------------------------------------
@@ -154,7 +153,9 @@ void qxExchangeDefinitionList::_CopyDefinitions(const qxExchangeDefinitionList& 
   }
 }
 
-qxXMLDataObject::CategoryID qxExchangeDefinitionList::GetDataCategoryTypeID() const { return CategoryID(CategoryCode("EXCH")); }
+qxXMLDataObject::CategoryID qxExchangeDefinitionList::GetDataCategoryTypeID() const {
+  return CategoryID(CategoryCode("EXCH"));
+}
 
 qxXMLDataObject* qxExchangeDefinitionList::CreateInstance() const { return new qxExchangeDefinitionList(); }
 

@@ -28,7 +28,6 @@ bool IsActiveText(const std::string& column) {
   return column == "ACTIVE" || column == "MODIFIED" || column == "UPDATED";
 }
 
-
 }  // namespace
 
 // ---- qxMICDefinition ---------------------------------------------------------------
@@ -230,7 +229,9 @@ void qxMICDefinitionList::_CopyDefinitions(const qxMICDefinitionList& other) {
   for (const auto& [key, definition] : other._definitions) _definitions.emplace(key, new qxMICDefinition(*definition));
 }
 
-qxXMLDataObject::CategoryID qxMICDefinitionList::GetDataCategoryTypeID() const { return CategoryID(CategoryCode("XMIC")); }
+qxXMLDataObject::CategoryID qxMICDefinitionList::GetDataCategoryTypeID() const {
+  return CategoryID(CategoryCode("XMIC"));
+}
 
 qxXMLDataObject* qxMICDefinitionList::CreateInstance() const { return new qxMICDefinitionList(); }
 
@@ -253,10 +254,10 @@ qxErrorEnum qxMICDefinitionList::ConvertToXML(std::string& xml, const std::strin
     for (const auto& [key, definition] : _definitions) {
       const std::string elementName = DEFINITION_PREFIX + key;
       qxXMLElement element = definitions.AddChildElement(elementName);
-        if (qxLogManager::ShouldLog(debug)) {
-          qxLog(debug, SOURCE, __LINE__) << "Converting MIC definition to XML. Element: " << elementName
-                                         << qxLog::qxLogTerminator();
-        }
+      if (qxLogManager::ShouldLog(debug)) {
+        qxLog(debug, SOURCE, __LINE__) << "Converting MIC definition to XML. Element: " << elementName
+                                       << qxLog::qxLogTerminator();
+      }
       (void)definition->ConvertToXML(element, logPrefix);
     }
   });

@@ -13,8 +13,7 @@ const char* const SOURCE = "qxSyntheticPriceServerInstanceList";
 
 qxSyntheticPriceServerInstanceList::qxSyntheticPriceServerInstanceList() = default;
 
-qxSyntheticPriceServerInstanceList::qxSyntheticPriceServerInstanceList(
-    const qxSyntheticPriceServerInstanceList& other)
+qxSyntheticPriceServerInstanceList::qxSyntheticPriceServerInstanceList(const qxSyntheticPriceServerInstanceList& other)
     : qxXMLDataObject(), _instances(other._instances) {}
 
 qxSyntheticPriceServerInstanceList& qxSyntheticPriceServerInstanceList::operator=(
@@ -25,7 +24,9 @@ qxSyntheticPriceServerInstanceList& qxSyntheticPriceServerInstanceList::operator
 
 qxSyntheticPriceServerInstanceList::~qxSyntheticPriceServerInstanceList() = default;
 
-qxXMLDataObject::CategoryID qxSyntheticPriceServerInstanceList::GetDataCategoryTypeID() const { return CategoryID(CategoryCode("SPSI")); }
+qxXMLDataObject::CategoryID qxSyntheticPriceServerInstanceList::GetDataCategoryTypeID() const {
+  return CategoryID(CategoryCode("SPSI"));
+}
 
 qxXMLDataObject* qxSyntheticPriceServerInstanceList::CreateInstance() const {
   return new qxSyntheticPriceServerInstanceList();

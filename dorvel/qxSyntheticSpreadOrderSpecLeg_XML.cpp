@@ -150,7 +150,8 @@ qxErrorEnum qxSyntheticSpreadOrderSpecLeg_XML::ConvertToXML(qxXMLElement& elemen
     Add(element, "FinessePayupTicks", _payupTicks.GetAsLogString());
   }
   for (uint32_t i = 0; i < SENSITIVITY_RANGE_COUNT; ++i) {
-    if (!_sensitivity[i].ticks.IsNull()) Add(element, SENSITIVITY_TICKS_NAMES[i], _sensitivity[i].ticks.GetAsLogString());
+    if (!_sensitivity[i].ticks.IsNull())
+      Add(element, SENSITIVITY_TICKS_NAMES[i], _sensitivity[i].ticks.GetAsLogString());
     if (!_sensitivity[i].rangeTicks.IsNull()) {
       Add(element, SENSITIVITY_RANGE_NAMES[i], _sensitivity[i].rangeTicks.GetAsLogString());
     }
@@ -161,8 +162,7 @@ qxErrorEnum qxSyntheticSpreadOrderSpecLeg_XML::ConvertToXML(qxXMLElement& elemen
   return qxErrorEnum();
 }
 
-qxErrorEnum qxSyntheticSpreadOrderSpecLeg_XML::ConvertFromXML(qxXMLElement& element,
-                                                              const std::string& /*logPrefix*/) {
+qxErrorEnum qxSyntheticSpreadOrderSpecLeg_XML::ConvertFromXML(qxXMLElement& element, const std::string& /*logPrefix*/) {
   qxSyntheticSpreadPayupMethodEnum payupMethod;
   bool conditional = false;
   bool cascadeConditional = false;
@@ -260,8 +260,8 @@ bool qxSyntheticSpreadOrderSpecLeg_XML::IsValid(const std::string& logPrefix) co
   if (_finesse && isUnset(_finesseTriggerVolume)) {
     if (ShouldLogError()) {
       qxLog(error, SOURCE, __LINE__) << logPrefix
-                                            << "Finesse is enabled, but trigger volume is not set. Trigger volume: "
-                                            << _finesseTriggerVolume << qxLog::qxLogTerminator();
+                                     << "Finesse is enabled, but trigger volume is not set. Trigger volume: "
+                                     << _finesseTriggerVolume << qxLog::qxLogTerminator();
     }
     return false;
   }
@@ -313,22 +313,22 @@ bool qxSyntheticSpreadOrderSpecLeg_XML::IsValid(const std::string& logPrefix) co
       valid = false;
       if (ShouldLogError()) {
         qxLog(error, SOURCE, __LINE__) << logPrefix << "Sensitivity range #" << number
-                                              << " is set but doesn't have valid sensitivity ticks setting"
-                                              << qxLog::qxLogTerminator();
+                                       << " is set but doesn't have valid sensitivity ticks setting"
+                                       << qxLog::qxLogTerminator();
       }
     } else if (range.rangeTicks.GetValue() == 0) {
       if (i > 0) {
         valid = false;
         if (ShouldLogError()) {
-          qxLog(error, SOURCE, __LINE__) << logPrefix << "Sensitivity range #" << number
-                                                << " is zero ticks wide" << qxLog::qxLogTerminator();
+          qxLog(error, SOURCE, __LINE__) << logPrefix << "Sensitivity range #" << number << " is zero ticks wide"
+                                         << qxLog::qxLogTerminator();
         }
       } else if (laterRangeDefined) {
         valid = false;
         if (ShouldLogError()) {
-          qxLog(error, SOURCE, __LINE__)
-              << logPrefix << "Sensitivity range #1 is zero ticks wide (and other ranges are defined)"
-              << qxLog::qxLogTerminator();
+          qxLog(error, SOURCE, __LINE__) << logPrefix
+                                         << "Sensitivity range #1 is zero ticks wide (and other ranges are defined)"
+                                         << qxLog::qxLogTerminator();
         }
       }
     }
@@ -337,8 +337,7 @@ bool qxSyntheticSpreadOrderSpecLeg_XML::IsValid(const std::string& logPrefix) co
   if (!_executionRestriction.IsUndefined() && _executionRestriction != QX_EXECUTION_RESTRICTION_IOC) {
     if (ShouldLogError()) {
       qxLog(error, SOURCE, __LINE__) << logPrefix << "Execution restriction is not supported: "
-                                            << _executionRestriction.GetLongDescription()
-                                            << qxLog::qxLogTerminator();
+                                     << _executionRestriction.GetLongDescription() << qxLog::qxLogTerminator();
     }
     return false;
   }
@@ -352,7 +351,10 @@ std::string qxSyntheticSpreadOrderSpecLeg_XML::GetAsLogString() const {
     text.append(", Tail size: ").append(_tailSize.GetAsLogString());
     for (uint32_t i = 0; i < SENSITIVITY_RANGE_COUNT; ++i) {
       const std::string number = qxStringHelper::GetAsString(i + 1);
-      text.append(", Sensitivity range ").append(number).append(": ").append(_sensitivity[i].rangeTicks.GetAsLogString());
+      text.append(", Sensitivity range ")
+          .append(number)
+          .append(": ")
+          .append(_sensitivity[i].rangeTicks.GetAsLogString());
       text.append(", Sensitivity ticks ").append(number).append(": ").append(_sensitivity[i].ticks.GetAsLogString());
     }
   }

@@ -40,7 +40,9 @@ void qxSyntheticSpreadOrderSpec_XML::_DeleteLegs() {
   _legs.clear();
 }
 
-qxXMLDataObject::CategoryID qxSyntheticSpreadOrderSpec_XML::GetDataCategoryTypeID() const { return CategoryID(CategoryCode("SPRD")); }
+qxXMLDataObject::CategoryID qxSyntheticSpreadOrderSpec_XML::GetDataCategoryTypeID() const {
+  return CategoryID(CategoryCode("SPRD"));
+}
 
 qxXMLDataObject* qxSyntheticSpreadOrderSpec_XML::CreateInstance() const { return new qxSyntheticSpreadOrderSpec_XML(); }
 

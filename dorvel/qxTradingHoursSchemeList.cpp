@@ -168,7 +168,9 @@ void qxTradingHoursSchemeList::_DeleteSchemes() {
   _schemes.clear();
 }
 
-qxXMLDataObject::CategoryID qxTradingHoursSchemeList::GetDataCategoryTypeID() const { return CategoryID(CategoryCode("TRSL")); }
+qxXMLDataObject::CategoryID qxTradingHoursSchemeList::GetDataCategoryTypeID() const {
+  return CategoryID(CategoryCode("TRSL"));
+}
 
 qxXMLDataObject* qxTradingHoursSchemeList::CreateInstance() const { return new qxTradingHoursSchemeList(); }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-inline const bool kCapturedLogSettings = ::setenv("KVX_LOG_FORCE_FLUSH", "YES", 1) == 0 &&
-                                         ::setenv("KVX_LOG_LEVEL", "0", 1) == 0;
+inline const bool kCapturedLogSettings =
+    ::setenv("KVX_LOG_FORCE_FLUSH", "YES", 1) == 0 && ::setenv("KVX_LOG_LEVEL", "0", 1) == 0;
 
 struct qxCapturedEntry {
   std::string level;  // "DBG", "ERR" ...

@@ -280,9 +280,15 @@ TEST(ExchangeDefinitionList, ExchangeNameComparisons) {
     const char* name;
     const char* stripped;
   };
-  const Strip strips[] = {{"NEW_LIFFE_SIM", "LIFFE"}, {"NEW_NEW_X", "NEW_X"}, {"NEW__SIM", ""},
-                          {"LIFFE_SIM", "LIFFE"},     {"X_SIM_SIM", "X_SIM"}, {"new_x_sim", "new_x_sim"},
-                          {"NEW_", ""},               {"_SIM", ""},           {"SIM", "SIM"}};
+  const Strip strips[] = {{"NEW_LIFFE_SIM", "LIFFE"},
+                          {"NEW_NEW_X", "NEW_X"},
+                          {"NEW__SIM", ""},
+                          {"LIFFE_SIM", "LIFFE"},
+                          {"X_SIM_SIM", "X_SIM"},
+                          {"new_x_sim", "new_x_sim"},
+                          {"NEW_", ""},
+                          {"_SIM", ""},
+                          {"SIM", "SIM"}};
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);
     std::string stripped = "junk";
@@ -299,9 +305,8 @@ TEST(ExchangeDefinitionList, ExchangeNameComparisons) {
     const char* name;
     bool cme;
   };
-  const CME cmes[] = {{"CME", true},       {"NEW_CBOTGL", true}, {"NYMEX_SIM", true}, {"BOVESPA", true},
-                      {"MEXDER", true},    {"CBOT", false},      {"cme", false},      {"CME ", false},
-                      {"NEW_COMEX", false}};
+  const CME cmes[] = {{"CME", true},   {"NEW_CBOTGL", true}, {"NYMEX_SIM", true}, {"BOVESPA", true},   {"MEXDER", true},
+                      {"CBOT", false}, {"cme", false},       {"CME ", false},     {"NEW_COMEX", false}};
   for (const CME& c : cmes) EXPECT_EQ(List::IsCMEExchangeDestination(c.name), c.cme) << c.name;
 }
 

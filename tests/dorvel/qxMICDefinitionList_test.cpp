@@ -39,14 +39,34 @@ Strings Columns(const qxCSVFileRow& row) {
 
 // Every field in CSV column order, the flags as the CSV writes them.
 Strings Fields(const Definition& d) {
-  return {d.GetMIC(),     d.GetCountry(),    d.GetIsoCountryCode(),         d.GetOperatingMIC(),
-          d.GetIsOperatingMIC() ? "O" : "S",  d.GetName(),   d.GetAcronym(),  d.GetCity(),
-          d.GetWebsite(), d.GetStatusDate(), d.GetIsActive() ? "ACTIVE" : "DELETED", d.GetCreationDate(),
+  return {d.GetMIC(),
+          d.GetCountry(),
+          d.GetIsoCountryCode(),
+          d.GetOperatingMIC(),
+          d.GetIsOperatingMIC() ? "O" : "S",
+          d.GetName(),
+          d.GetAcronym(),
+          d.GetCity(),
+          d.GetWebsite(),
+          d.GetStatusDate(),
+          d.GetIsActive() ? "ACTIVE" : "DELETED",
+          d.GetCreationDate(),
           d.GetComments()};
 }
 
-const Strings kXLON = {"XLON", "UNITED KINGDOM", "GB", "XLON", "O", "LONDON STOCK EXCHANGE", "LSE", "LONDON",
-                       "WWW.LONDONSTOCKEXCHANGE.COM", "NOVEMBER 2015", "ACTIVE", "JUNE 2005", ""};
+const Strings kXLON = {"XLON",
+                       "UNITED KINGDOM",
+                       "GB",
+                       "XLON",
+                       "O",
+                       "LONDON STOCK EXCHANGE",
+                       "LSE",
+                       "LONDON",
+                       "WWW.LONDONSTOCKEXCHANGE.COM",
+                       "NOVEMBER 2015",
+                       "ACTIVE",
+                       "JUNE 2005",
+                       ""};
 
 Definition XLON() {
   Definition definition;
@@ -74,9 +94,9 @@ TEST(MICDefinition, FromCSV) {
     bool isActive;
   };
   const Case cases[] = {
-      {"O", "ACTIVE", true, true},   {"o", "Active", false, false},   {"S", "DELETED", false, false},
-      {"", "", false, false},        {"O ", "ACTIVE ", false, false}, {"O", "MODIFIED", true, true},
-      {"O", "UPDATED", true, true},  {"O", "EXPIRED", true, false},   {"OPRT", "modified", false, false},
+      {"O", "ACTIVE", true, true},  {"o", "Active", false, false},   {"S", "DELETED", false, false},
+      {"", "", false, false},       {"O ", "ACTIVE ", false, false}, {"O", "MODIFIED", true, true},
+      {"O", "UPDATED", true, true}, {"O", "EXPIRED", true, false},   {"OPRT", "modified", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operatingColumn + "/" + c.statusColumn);
@@ -161,8 +181,12 @@ TEST(MICDefinition, UpdateFromCSVReportsEachFilledColumn) {
        "country='C', isoCountryCode='I', operatingMIC='OP', isOperatingMIC=false, name='N', acronym='A', "
        "city='CITY', website='W', statusDate='SD', isActive=true, creationDate='CD', comments='COM'",
        expectedAll},
-      {"same value is still reported", {"XLON", "", "", "", "O", "", "", "", "", "", "", "", ""}, "", 0,
-       "isOperatingMIC=true", kXLON},
+      {"same value is still reported",
+       {"XLON", "", "", "", "O", "", "", "", "", "", "", "", ""},
+       "",
+       0,
+       "isOperatingMIC=true",
+       kXLON},
       {"MIC differing in case", otherCase, "", INVALID, "", kXLON},
   };
   for (const Case& c : cases) {
@@ -219,7 +243,7 @@ TEST(MICDefinitionList, WriterTracesEachDefinition) {
   std::string xml;
   const auto entries = Capture([&] { ASSERT_TRUE(list.ConvertToXML(xml, "").IsOK()); });
   EXPECT_EQ(TextsAt(entries, "DBG"), (Strings{"Converting MIC definition to XML. Element: MICDefinition-AAAA",
-                                             "Converting MIC definition to XML. Element: MICDefinition-XLON"}));
+                                              "Converting MIC definition to XML. Element: MICDefinition-XLON"}));
   for (const qxCapturedEntry& entry : entries) EXPECT_EQ(entry.file, "qxMICDefinitionList");
 }
 

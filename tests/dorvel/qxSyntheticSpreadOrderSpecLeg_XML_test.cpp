@@ -133,12 +133,15 @@ TEST(SyntheticSpreadLeg, PayupMethodWritesItsLegacyFlags) {
     const char* flags;
   };
   const Case cases[] = {
-      {IMMEDIATE, false, "<ConditionalPayup>FALSE</ConditionalPayup><CascadeConditionalPayup>FALSE</CascadeConditionalPayup></Leg>"},
-      {CONDITIONAL, false, "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>FALSE</CascadeConditionalPayup></Leg>"},
+      {IMMEDIATE, false,
+       "<ConditionalPayup>FALSE</ConditionalPayup><CascadeConditionalPayup>FALSE</CascadeConditionalPayup></Leg>"},
+      {CONDITIONAL, false,
+       "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>FALSE</CascadeConditionalPayup></Leg>"},
       {CONDITIONAL, true,
        "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>FALSE</CascadeConditionalPayup>"
        "<CascadeFinessePayup>FALSE</CascadeFinessePayup></Leg>"},
-      {CASCADE, false, "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>TRUE</CascadeConditionalPayup></Leg>"},
+      {CASCADE, false,
+       "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>TRUE</CascadeConditionalPayup></Leg>"},
       {CASCADE, true,
        "<ConditionalPayup>TRUE</ConditionalPayup><CascadeConditionalPayup>TRUE</CascadeConditionalPayup>"
        "<CascadeFinessePayup>TRUE</CascadeFinessePayup></Leg>"},
@@ -305,9 +308,13 @@ TEST(SyntheticSpreadLeg, ValidityChecksAndTheirTexts) {
        },
        false,
        {"Finesse is enabled, but trigger volume is not set. Trigger volume: 0"}},
-      {"finesse with NULL trigger volume", [](Leg& leg) { leg.SetFinesse(true); }, false,
+      {"finesse with NULL trigger volume",
+       [](Leg& leg) { leg.SetFinesse(true); },
+       false,
        {"Finesse is enabled, but trigger volume is not set. Trigger volume: NULL"}},
-      {"conditional without payup ticks", conditional, false,
+      {"conditional without payup ticks",
+       conditional,
+       false,
        {"Conditional/cascade payup is enabled, but payup ticks is not set. Payup ticks: 2147483647, Payup method: "
         "Conditional"}},
       {"conditional without trigger volume",
@@ -368,10 +375,14 @@ TEST(SyntheticSpreadLeg, ValidityChecksAndTheirTexts) {
        false,
        {"Sensitivity range #3 is set but doesn't have valid sensitivity ticks setting",
         "Sensitivity range #4 is zero ticks wide"}},
-      {"IOC", [](Leg& leg) { leg.SetExecutionRestriction(qxExecutionRestrictionEnum(QX_EXECUTION_RESTRICTION_IOC)); },
-       true, {}},
-      {"FOK", [](Leg& leg) { leg.SetExecutionRestriction(qxExecutionRestrictionEnum(QX_EXECUTION_RESTRICTION_FOK)); },
-       false, {"Execution restriction is not supported: FOK"}},
+      {"IOC",
+       [](Leg& leg) { leg.SetExecutionRestriction(qxExecutionRestrictionEnum(QX_EXECUTION_RESTRICTION_IOC)); },
+       true,
+       {}},
+      {"FOK",
+       [](Leg& leg) { leg.SetExecutionRestriction(qxExecutionRestrictionEnum(QX_EXECUTION_RESTRICTION_FOK)); },
+       false,
+       {"Execution restriction is not supported: FOK"}},
       {"zero-width range and FOK",
        [](Leg& leg) {
          leg.SetSensitivityRangeTicks_5(0);

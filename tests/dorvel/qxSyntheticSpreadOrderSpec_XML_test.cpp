@@ -78,9 +78,10 @@ TEST(SyntheticSpreadSpec, EmptySpecWritesEmptyOverride) {
   Spec spec;
   std::string xml;
   ASSERT_TRUE(spec.ConvertToXML(xml, "").IsOK());
-  EXPECT_EQ(xml,
-            "<SyntheticSpreadSpec><SpecName></SpecName><Legs/><ScratchIfLegged>FALSE</ScratchIfLegged><ExchDest></ExchDest>"
-            "</SyntheticSpreadSpec>");
+  EXPECT_EQ(
+      xml,
+      "<SyntheticSpreadSpec><SpecName></SpecName><Legs/><ScratchIfLegged>FALSE</ScratchIfLegged><ExchDest></ExchDest>"
+      "</SyntheticSpreadSpec>");
 }
 
 TEST(SyntheticSpreadSpec, LegsAreNumberedFromZeroWithoutGaps) {
@@ -101,8 +102,9 @@ TEST(SyntheticSpreadSpec, LegsAreNumberedFromZeroWithoutGaps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legs);
     Spec spec;
-    ASSERT_TRUE(spec.ConvertFromXML(std::string("<SyntheticSpreadSpec><Legs>") + c.legs + "</Legs></SyntheticSpreadSpec>", "")
-                    .IsOK());
+    ASSERT_TRUE(
+        spec.ConvertFromXML(std::string("<SyntheticSpreadSpec><Legs>") + c.legs + "</Legs></SyntheticSpreadSpec>", "")
+            .IsOK());
     EXPECT_EQ(TailSizes(spec), c.tailSizes);
   }
 }

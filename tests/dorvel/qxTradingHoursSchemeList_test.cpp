@@ -114,8 +114,9 @@ TEST(TradingHoursSchemeList, CursorReadersFollowTheWrittenOrder) {
     std::string xml;
     std::function<void(const List&)> check;
   };
-  const std::string periodStart = "<TradingHoursSchemesList><TradingHoursSchemes><Scheme><SchemeName>S</SchemeName>"
-                                  "<Periods>";
+  const std::string periodStart =
+      "<TradingHoursSchemesList><TradingHoursSchemes><Scheme><SchemeName>S</SchemeName>"
+      "<Periods>";
   const std::string periodEnd = "</Periods></Scheme></TradingHoursSchemes></TradingHoursSchemesList>";
   auto periods = [](const List& list) -> std::vector<Period> {
     if (list.GetDefinitions().count("S") == 0) return {};
@@ -148,11 +149,12 @@ TEST(TradingHoursSchemeList, CursorReadersFollowTheWrittenOrder) {
          ASSERT_EQ(read.size(), 1u);
          EXPECT_TRUE(read[0].IsEqual(DayPeriod()));
        }},
-      {"unparsable texts", periodStart +
-                               "<Period><SessionType>QX_ORDER_TYPE_LIMIT</SessionType><StartTimeZoneRegion/>"
-                               "<StartTime>8:00</StartTime><StartDay>Monday</StartDay><EndTimeZoneRegion>E"
-                               "</EndTimeZoneRegion><EndTime>24:00:00</EndTime><EndDay>3</EndDay></Period>" +
-                               periodEnd,
+      {"unparsable texts",
+       periodStart +
+           "<Period><SessionType>QX_ORDER_TYPE_LIMIT</SessionType><StartTimeZoneRegion/>"
+           "<StartTime>8:00</StartTime><StartDay>Monday</StartDay><EndTimeZoneRegion>E"
+           "</EndTimeZoneRegion><EndTime>24:00:00</EndTime><EndDay>3</EndDay></Period>" +
+           periodEnd,
        [&](const List& list) {
          const std::vector<Period> read = periods(list);
          ASSERT_EQ(read.size(), 1u);
@@ -168,8 +170,7 @@ TEST(TradingHoursSchemeList, CursorReadersFollowTheWrittenOrder) {
          ASSERT_EQ(list.GetDefinitions().count("S"), 1u);
          EXPECT_TRUE(periods(list).empty());
        }},
-      {"another element between two periods ends them",
-       periodStart + "<Period/><Period/><Other/><Period/>" + periodEnd,
+      {"another element between two periods ends them", periodStart + "<Period/><Period/><Other/><Period/>" + periodEnd,
        [&](const List& list) { EXPECT_EQ(periods(list).size(), 2u); }},
       {"TradingHoursSchemes not first under the root",
        "<TradingHoursSchemesList><Other/><TradingHoursSchemes><Scheme><SchemeName>S</SchemeName></Scheme>"
