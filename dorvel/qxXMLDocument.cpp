@@ -12,6 +12,7 @@
 
 #include "qxDOMErrorHandler.h"
 #include "qxLog.h"
+#include "qxWideName.h"
 #include "qxXMLFileSystem.h"
 #include "qxXMLSession.h"
 #include "qxXMLTranscoder.h"
@@ -192,7 +193,13 @@ qxErrorEnum qxXMLDocument::_LoadFile(const std::string& path, const std::string&
 qxErrorEnum qxXMLDocument::LoadFromFile(const std::string& path) { return _LoadFile(path, path); }
 
 qxErrorEnum qxXMLDocument::LoadFromFile(const std::wstring& path) {
-  const std::string utf8 = qxXMLTranscoder::WideToUtf8(path);
+  // A name that is no Unicode text names no file; it is never handed to
+  // the system with its bad characters replaced.
+  std::string utf8;
+  if (!qxWideName::ToUtf8(path, utf8)) {
+    _ReleaseTrees();
+    return qxErrorEnum(QX_ERR_XML_FILE_NOT_FOUND);
+  }
   return _LoadFile(utf8, utf8);
 }
 
@@ -317,7 +324,12 @@ qxErrorEnum qxXMLDocument::_SaveFile(const std::string& path, const std::string&
 qxErrorEnum qxXMLDocument::SaveToFile(const std::string& path) { return _SaveFile(path, path); }
 
 qxErrorEnum qxXMLDocument::SaveToFile(const std::wstring& path) {
-  const std::string utf8 = qxXMLTranscoder::WideToUtf8(path);
+  std::string utf8;
+  if (!qxWideName::ToUtf8(path, utf8)) {
+    if (_document == nullptr || _root == nullptr) return qxErrorEnum(QX_ERR_XML_DOCUMENT_NOT_CREATED);
+    LogError("Error saving document: " + utf8 + " \nException message is:  \nThe file name is not Unicode text\n");
+    return qxErrorEnum(QX_ERR_XML_SAVE_FAILED);
+  }
   return _SaveFile(utf8, utf8);
 }
 
