@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "qxLog.h"
+
 inline const bool kCapturedLogSettings =
     ::setenv("KVX_LOG_FORCE_FLUSH", "YES", 1) == 0 && ::setenv("KVX_LOG_LEVEL", "0", 1) == 0;
 
@@ -25,6 +27,9 @@ struct qxCapturedEntry {
 // dropped.
 template <typename Action>
 std::vector<qxCapturedEntry> Capture(Action action) {
+  // The manager reads the level when it is created; until then only Info
+  // and above pass.
+  (void)qxLogManager::GetInstance();
   ::testing::internal::CaptureStdout();
   action();
   const std::string output = ::testing::internal::GetCapturedStdout();
