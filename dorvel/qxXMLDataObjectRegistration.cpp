@@ -19,8 +19,12 @@ bool qxAlgoIDMappingList::_registered = _Register(new qxAlgoIDMappingList());
 bool qxBrokerMap::_registered = _Register(new qxBrokerMap());
 
 // EXCH
+#include "qxExchangeDefinitionList.h"
+bool qxExchangeDefinitionList::_registered = _Register(new qxExchangeDefinitionList());
 
 // XMIC
+#include "qxMICDefinitionList.h"
+bool qxMICDefinitionList::_registered = _Register(new qxMICDefinitionList());
 
 // ALGO
 #include "qxTolvaneAlgorithmSpec.h"
@@ -35,10 +39,16 @@ bool qxTolvaneJobSpec::_registered = _Register(new qxTolvaneJobSpec());
 bool qxTolvaneModuleSpec::_registered = _Register(new qxTolvaneModuleSpec());
 
 // SPSI
+#include "qxSyntheticPriceServerInstanceList.h"
+bool qxSyntheticPriceServerInstanceList::_registered = _Register(new qxSyntheticPriceServerInstanceList());
 
 // SPRD
+#include "qxSyntheticSpreadOrderSpec_XML.h"
+bool qxSyntheticSpreadOrderSpec_XML::_registered = _Register(new qxSyntheticSpreadOrderSpec_XML());
 
 // TRSL
+#include "qxTradingHoursSchemeList.h"
+bool qxTradingHoursSchemeList::_registered = _Register(new qxTradingHoursSchemeList());
 
 // URTL
 #include "qxUserTextList.h"
