@@ -1,5 +1,6 @@
 #include "qxPriceManipulator.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "qxVariableTickTable.h"
@@ -160,15 +161,16 @@ uint64_t qxPriceManipulator::_JumpUp(qxDecimal& working, const qxDecimal& target
     tick = qxDecimal::ConstructFromValueAndDecimalPlaces(static_cast<int64_t>(GetPowerOfTen(places)), places);
   }
   if (places > qxDecimal::MAX_DECIMAL_PLACES || target.GetDecimalPlaces() > qxDecimal::MAX_DECIMAL_PLACES) return 0;
-  // Mixed places compare through doubles: the steps must stay far above
-  // what the doubles of these prices can tell apart.
-  if (working.GetDecimalPlaces() != target.GetDecimalPlaces() || places != target.GetDecimalPlaces()) {
-    const double bound = (std::fabs(target.GetAsDouble()) + std::fabs(working.GetAsDouble()) + 1.0) * 1e-12;
-    if (!(tick.GetAsDouble() > bound)) return 0;
-  }
   // Every applied step must start below the target: the last one is left to
   // a single step.
   int128 steps = StepsToReach(working, target, tick) - 1;
+  if (working.GetDecimalPlaces() != target.GetDecimalPlaces() || places != target.GetDecimalPlaces()) {
+    // Mixed places compare through doubles, which cannot tell prices this
+    // close to the target apart: those steps are left to single steps too.
+    const double resolution = (std::fabs(target.GetAsDouble()) + std::fabs(working.GetAsDouble()) + 1.0) * 4 * DBL_EPSILON;
+    const double closeSteps = std::ceil(resolution / tick.GetAsDouble()) + 1;
+    if (closeSteps < 1e6) steps -= static_cast<int128>(closeSteps);
+  }
   if (limited && safeSteps < steps) steps = safeSteps;
   if (steps <= 0) return 0;
   const int128 mantissa = Scaled(working, places) + steps * Scaled(tick, places);

@@ -10,6 +10,8 @@ constinit const qxDecimal qxVariableTickTable::_maxPositiveValue =
 constinit const qxDecimal qxVariableTickTable::_defaultMinimumTickIncrement = QX_DECIMAL_ONE;
 
 namespace {
+// The source the tables' and the container's log lines name.
+constexpr const char* kSourceFile = "qxVariableTickTable";
 // 0 with 4 places: the floor of bounds and ticks in the constraint check.
 constexpr qxDecimal kZero = qxDecimal::ConstructFromValueAndDecimalPlaces(0, 4);
 }  // namespace
@@ -77,7 +79,7 @@ void qxVariableTickTable::_SetCache(Position band) const { _cachedRange = band; 
 
 void qxVariableTickTable::_LogFatal() {
   if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_FTL))) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_FTL), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_FTL), kSourceFile, __LINE__)
         << "Fatal error in variable tick table" << qxLog::qxLogTerminator();
   }
 }
@@ -241,17 +243,17 @@ void qxVariableTickTableContainer::_LogRegisteredEntries() const {
     const auto found = _idToTable.find(id);
     if (found == _idToTable.end()) continue;
     if (qxLogManager::ShouldLog(info)) {
-      qxLog(info, __FILE_NAME__, __LINE__) << "Registered Variable tick table. Name: " << name
+      qxLog(info, kSourceFile, __LINE__) << "Registered Variable tick table. Name: " << name
                                            << qxLog::qxLogTerminator();
     }
     unsigned int number = 0;
     for (const qxVariableTickTable::Range& band : found->second->GetRangeData()) {
       if (qxLogManager::ShouldLog(info)) {
         if (band.first == qxVariableTickTable::_maxPositiveValue) {
-          qxLog(info, __FILE_NAME__, __LINE__) << "Entry #" << number << ". Upper bound: NONE, Delta: " << band.second
+          qxLog(info, kSourceFile, __LINE__) << "Entry #" << number << ". Upper bound: NONE, Delta: " << band.second
                                                << qxLog::qxLogTerminator();
         } else {
-          qxLog(info, __FILE_NAME__, __LINE__) << "Entry #" << number << ". Upper bound: " << band.first
+          qxLog(info, kSourceFile, __LINE__) << "Entry #" << number << ". Upper bound: " << band.first
                                                << ", Delta: " << band.second << qxLog::qxLogTerminator();
         }
       }

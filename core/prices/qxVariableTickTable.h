@@ -86,6 +86,7 @@ class QX_CORE_API qxVariableTickTable : private qxNonCopyable {
  private:
   friend class qxVariableTickTableContainer;
   friend class qxPriceManipulator;
+  friend class qxPriceTestAccess;  // the tests reach the protected lookups
   friend class qxDecimalPriceConverter;
 
   // |price| for the lookups; a mantissa with no positive counterpart
@@ -117,7 +118,7 @@ class QX_CORE_API qxVariableTickTableContainer {
   qxVariableTickTableContainer& operator=(const qxVariableTickTableContainer&) = delete;
 
  private:
-  friend class qxVariableTickTableContainerTest;
+  friend class qxPriceTestAccess;  // the tests build containers of their own
 
   qxVariableTickTableContainer() = default;
   // Built with every exchange table by the first call (the library makes it

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -46,3 +47,40 @@ class TestTable : public qxVariableTickTable {
 inline TestTable* NewWorkedTable() { return new TestTable({{"0.99", "0.01"}, {"9.95", "0.05"}, {"max", "0.10"}}); }
 
 }  // namespace qxPriceTest
+
+// Reaches the protected lookups of any table and builds containers apart
+// from the library's own.
+class qxPriceTestAccess {
+ public:
+  static const qxDecimal& IncrementFor(const qxVariableTickTable& table, const qxDecimal& price) {
+    return table._GetIncrementForPrice(price);
+  }
+  static bool CheckConstraints(const qxVariableTickTable& table) { return table._CheckConstraints(); }
+  static const qxDecimal& MaxPositiveValue() { return qxVariableTickTable::_maxPositiveValue; }
+
+  // A container of its own, empty until tables are registered.
+  class Container {
+   public:
+    Container() : _container(new qxVariableTickTableContainer()) {}
+    bool Register(const std::string& name, const std::string& id, qxVariableTickTable* table) {
+      return _container->_Register(name, id, std::unique_ptr<qxVariableTickTable>(table));
+    }
+    bool RegisterExchangeTables() {
+      _container->_RegisterExchangeTables();
+      return true;
+    }
+    const qxVariableTickTable* Table(const std::string& id) const {
+      const auto found = _container->_idToTable.find(id);
+      return found == _container->_idToTable.end() ? nullptr : found->second.get();
+    }
+    std::string ID(const std::string& name) const {
+      const auto found = _container->_nameToID.find(name);
+      return found == _container->_nameToID.end() ? std::string() : found->second;
+    }
+    size_t Names() const { return _container->_nameToID.size(); }
+    size_t Tables() const { return _container->_idToTable.size(); }
+
+   private:
+    std::unique_ptr<qxVariableTickTableContainer> _container;
+  };
+};
