@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qxDecimal.h"
 #include "qxVariableTickTable.h"
@@ -78,6 +79,11 @@ class qxPriceTestAccess {
       return found == _container->_nameToID.end() ? std::string() : found->second;
     }
     size_t Names() const { return _container->_nameToID.size(); }
+    std::vector<std::string> NameList() const {
+      std::vector<std::string> names;
+      for (const auto& entry : _container->_nameToID) names.push_back(entry.first);
+      return names;
+    }
     size_t Tables() const { return _container->_idToTable.size(); }
 
    private:
