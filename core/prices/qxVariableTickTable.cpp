@@ -1,5 +1,8 @@
 #include "qxVariableTickTable.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "qxLog.h"
@@ -23,6 +26,8 @@ qxVariableTickTable::~qxVariableTickTable() = default;
 void qxVariableTickTable::_AddRange(const qxDecimal& upperBound, const qxDecimal& tick) {
   qxMutexGuard guard(_mutex);
   _rangeData.emplace_back(upperBound, tick);
+  const qxDecimal& bound = _rangeData.back().first;
+  _bounds.push_back({bound.GetValue(), bound.GetAsDouble(), bound.GetDecimalPlaces(), bound.IsValid()});
   if (tick.GetDecimalPlaces() > _finestTickPlaces) _finestTickPlaces = tick.GetDecimalPlaces();
   // The append may have moved the list.
   _cachedRange = _rangeData.cbegin();
@@ -59,17 +64,31 @@ qxVariableTickTable::Position qxVariableTickTable::_FindRange(const qxDecimal& p
 }
 
 qxVariableTickTable::Position qxVariableTickTable::_FindRangeOfMagnitude(const qxDecimal& price) const {
+  // bound < price exactly as qxDecimal's operator< has it: equal places
+  // compare mantissas, others their doubles beyond DBL_EPSILON; a bound or
+  // price that is not VALID through the operator itself.
+  const bool priceValid = price.IsValid();
+  const int64_t mantissa = price.GetValue();
+  const unsigned char places = price.GetDecimalPlaces();
+  const double asDouble = price.GetAsDouble();
+  const auto boundBelow = [&](size_t band) {
+    const _Bound& bound = _bounds[band];
+    if (!bound.valid || !priceValid) return _rangeData[band].first < price;
+    if (bound.places == places) return bound.mantissa < mantissa;
+    return std::fabs(bound.asDouble - asDouble) > DBL_EPSILON && bound.asDouble < asDouble;
+  };
   qxMutexGuard guard(_mutex);
   const Position begin = _rangeData.cbegin();
   const Position end = _rangeData.cend();
-  if (_cachedRange != end && !(_cachedRange->first < price) &&
-      (_cachedRange == begin || (_cachedRange - 1)->first < price)) {
-    return _cachedRange;
+  if (_cachedRange != end) {
+    const size_t cached = static_cast<size_t>(_cachedRange - begin);
+    if (!boundBelow(cached) && (cached == 0 || boundBelow(cached - 1))) return _cachedRange;
   }
-  for (Position band = begin; band != end; ++band) {
-    if (!(band->first < price)) {
-      _SetCache(band);
-      return band;
+  const size_t count = _bounds.size();
+  for (size_t band = 0; band < count; ++band) {
+    if (!boundBelow(band)) {
+      _SetCache(begin + static_cast<std::ptrdiff_t>(band));
+      return begin + static_cast<std::ptrdiff_t>(band);
     }
   }
   return end;

@@ -97,7 +97,17 @@ class QX_CORE_API qxVariableTickTable : private qxNonCopyable {
   static void _LogFatal();
   static bool _ToBandPlaces(qxDecimal& price, Position band);
 
+  // Each band's bound as the lookups compare it: mantissa, places, state and
+  // double, worked out once when the band is appended.
+  struct _Bound {
+    int64_t mantissa;
+    double asDouble;
+    unsigned char places;
+    bool valid;
+  };
+
   RangeData _rangeData;
+  std::vector<_Bound> _bounds;
   mutable qxMutex _mutex;
   mutable Position _cachedRange;
   unsigned char _finestTickPlaces = 0;
