@@ -71,10 +71,21 @@ constexpr std::string_view OpenDescription(uint32_t value) {
 // its block is looked up once per run of rows; this keeps the check well
 // inside every compiler's constant-evaluation limits.
 constexpr bool RowsInsideTheirBlocks() {
-  const ClassInfo* info = nullptr;
+  // The block by value, not through a pointer: GCC's null-pointer sanitizer
+  // makes a pointer test unfit for constant evaluation.
+  bool found = false;
+  std::string_view name;
+  uint32_t minValue = 0;
+  uint32_t maxValue = 0;
   for (const Row& row : kRows) {
-    if (info == nullptr || info->name != row.className) info = &Find(row.className);
-    if (!(info->minValue < row.value && row.value < info->maxValue)) return false;
+    if (!found || name != row.className) {
+      const ClassInfo& info = Find(row.className);
+      name = info.name;
+      minValue = info.minValue;
+      maxValue = info.maxValue;
+      found = true;
+    }
+    if (!(minValue < row.value && row.value < maxValue)) return false;
   }
   return true;
 }
