@@ -50,7 +50,10 @@ bool qxPriceConverter::_IsOnGrid(double price) const {
     if (d.IsValid()) d.Round(_priceManipulator, qxRoundingMethodEnum(QX_ROUNDING_METHOD_NEAREST));
     return qxDoubleValueWrapper(d.IsValid() ? _ToDouble(d) : 0.0) == price;
   }
-  const double quotient = price / _minimumTick.GetValue();
+  // Fraction notations count in their own steps (x 12 for twelfths), which
+  // a rounded tick such as 0.083333333 does not divide exactly.
+  const uint16_t steps = _denominator > _subDenominator ? _denominator : _subDenominator;
+  const double quotient = steps != 0 ? price * steps : price / _minimumTick.GetValue();
   const double fraction = quotient - std::trunc(quotient);
   if (Within(fraction, 0.0) || Within(fraction, -1.0) || Within(fraction, 1.0)) return true;
   // A fixed tick of its own may still put the price on a grid; a zero or
