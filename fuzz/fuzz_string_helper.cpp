@@ -121,12 +121,10 @@ void CheckDouble(const std::string& text, char separator) {
     QX_FUZZ_CHECK(value == 0.25);
     return;
   }
-  // With at most 15 significant and 22 digits in all, the digits and the
-  // power of ten are exact doubles, so their one division is the correctly
-  // rounded number.
-  if (significant <= 15 && digits <= 22) {
-    QX_FUZZ_CHECK(value == std::strtod(plain.c_str(), nullptr));
-  }
+  // The nearest double to the number written, as the C library reads it.
+  QX_FUZZ_CHECK(value == std::strtod(plain.c_str(), nullptr));
+  (void)significant;
+  (void)digits;
 }
 
 void CheckFormatters(FuzzedDataProvider& input) {

@@ -2,7 +2,7 @@
 // from tick_table_bands.def, and the container's registration of all of them
 // in catalogue order. The classes are internal: callers reach a table through
 // the container.
-#include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,9 @@ struct TickRow {
   std::string_view tick;
 };
 
-constexpr std::array kRows = {
+// A plain array: deducing std::array's size from 937 rows takes a fold
+// expression deeper than clang allows.
+constexpr TickRow kRows[] = {
 #define QX_TICK_TABLE(name) TickRow{#name, {}, {}},
 #define QX_TICK_BAND(upper, tick) TickRow{{}, upper, tick},
 #define QX_TICK_TOP_BAND(tick) TickRow{{}, {}, tick},
@@ -80,12 +82,12 @@ constexpr std::size_t CountTables() {
   return n;
 }
 
-// Index of the table's opening line, or kRows.size().
+// Index of the table's opening line, or std::size(kRows).
 constexpr std::size_t FindTable(std::string_view name) {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
     if (kRows[i].table == name) return i;
   }
-  return kRows.size();
+  return std::size(kRows);
 }
 
 // The two tables whose first band ends off its own tick grid (499 in steps
@@ -97,8 +99,8 @@ constexpr bool MayBeOffGrid(std::string_view table) { return table == "CME_01" |
 // shrinking, each bound on its own tick grid and one tick above it on the next
 // band's grid (but for the two tables above), ending with exactly one top band.
 constexpr bool TablesAreWellFormed() {
-  if (kRows.empty() || !IsTable(kRows[0])) return false;
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
+  if (std::size(kRows) == 0 || !IsTable(kRows[0])) return false;
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
     if (!IsTable(kRows[i])) continue;
     const std::string_view name = kRows[i].table;
     if (FindTable(name) != i) return false;  // names are unique
@@ -106,7 +108,7 @@ constexpr bool TablesAreWellFormed() {
     Literal previousTick{0, 0};
     bool first = true;
     std::size_t j = i + 1;
-    for (; j < kRows.size() && !IsTable(kRows[j]); ++j) {
+    for (; j < std::size(kRows) && !IsTable(kRows[j]); ++j) {
       const TickRow& row = kRows[j];
       const Literal tick = ParseLiteral(row.tick);
       if (tick.places == kBadLiteral || tick.mantissa <= 0) return false;
@@ -119,7 +121,7 @@ constexpr bool TablesAreWellFormed() {
         if (!MayBeOffGrid(name) && start % AtScale(tick, g) != 0) return false;
       }
       if (IsTopBand(row)) {
-        if (j + 1 < kRows.size() && !IsTable(kRows[j + 1])) return false;  // the top band is last
+        if (j + 1 < std::size(kRows) && !IsTable(kRows[j + 1])) return false;  // the top band is last
       } else {
         const Literal bound = ParseLiteral(row.upperBound);
         if (bound.places == kBadLiteral || bound.mantissa <= 0) return false;
@@ -138,9 +140,9 @@ constexpr bool TablesAreWellFormed() {
 }
 
 static_assert(CountTables() == 150, "the catalogue holds 150 exchange tick tables");
-static_assert(kRows.size() - CountTables() == 787, "the exchange tick tables hold 787 bands");
+static_assert(std::size(kRows) - CountTables() == 787, "the exchange tick tables hold 787 bands");
 static_assert(TablesAreWellFormed(), "every tick table must ascend, stay on its grid and end with its top band");
-static_assert(!MayBeOffGrid("CHIX_CPH1") && FindTable("CME_01") < kRows.size() && FindTable("CME_14_0_0001") < kRows.size(),
+static_assert(!MayBeOffGrid("CHIX_CPH1") && FindTable("CME_01") < std::size(kRows) && FindTable("CME_14_0_0001") < std::size(kRows),
               "the tables excused from the grid check exist");
 
 qxDecimal ToDecimal(std::string_view literal) {
@@ -158,7 +160,7 @@ struct Bands {
 
 constexpr Bands BandsOf(std::size_t opening) {
   std::size_t last = opening + 1;
-  while (last < kRows.size() && !IsTable(kRows[last])) ++last;
+  while (last < std::size(kRows) && !IsTable(kRows[last])) ++last;
   return {opening + 1, last};
 }
 

@@ -1,6 +1,8 @@
 #include "qxStringHelper.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -133,27 +135,40 @@ qxErrorEnum qxStringHelper::SetFromString(const std::string& text, double& value
   size_t i = 0;
   const bool negative = text[0] == '-';
   if (negative) ++i;
-  double accumulated = 0.0;
-  double divisor = 1.0;
+  // The text in the C form ('.' as the point), read by one correctly rounded
+  // conversion: summing digit by digit drifts once the digits pass a
+  // double's precision, so that "67515148698.00000000" read as another
+  // number and a price written and read back moved off its value.
+  std::string plain;
+  plain.reserve(text.size() + 1);
+  if (negative) plain.push_back('-');
   bool separatorSeen = false;
   bool digitSeen = false;
+  bool wholeNonZero = false;
   for (; i < text.size() && text[i] != '\0'; ++i) {
     const char c = text[i];
     // The separator is tested first, so a digit passed as separator acts as one.
     if (c == separator) {
       if (separatorSeen) return Rejected();
       separatorSeen = true;
+      plain.push_back('.');
     } else if (IsDigit(c)) {
-      accumulated = accumulated * 10.0 + static_cast<double>(c - '0');
-      if (separatorSeen) divisor *= 10.0;
       digitSeen = true;
+      if (!separatorSeen && c != '0') wholeNonZero = true;
+      plain.push_back(c);
     } else {
       return Rejected();
     }
   }
   if (!digitSeen) return Rejected();
-  const double result = accumulated / divisor;
-  value = negative ? -result : result;
+  double result = 0.0;
+  const std::from_chars_result read = std::from_chars(plain.data(), plain.data() + plain.size(), result);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Beyond the doubles: too large is infinite, too small is zero.
+    result = wholeNonZero ? HUGE_VAL : 0.0;
+    if (negative) result = -result;
+  }
+  value = result;
   return qxErrorEnum();
 }
 

@@ -40,7 +40,9 @@ class QX_CORE_API qxStringHelper {
   [[nodiscard]] static qxErrorEnum SetFromStringView(std::string_view text, unsigned int& value);
   // Exactly "TRUE" or "FALSE".
   [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, bool& value);
-  // Optional '-', digits with at most one separator, at least one digit.
+  // Optional '-', digits with at most one separator, at least one digit;
+  // the nearest double to the number written (infinite beyond the largest,
+  // 0 below the smallest).
   [[nodiscard]] static qxErrorEnum SetFromString(const std::string& text, double& value, char separator);
   // A registered token of the target's class; on failure the target holds
   // what qxEnum::SetFromShortDescriptionString left in it.

@@ -226,6 +226,27 @@ TEST(qxDecimalPriceConverter, PlacesOfTheText) {
   EXPECT_EQ(many.GetPriceText(), "1.500000000000");
 }
 
+// A price's text reads back to the same price, however many places the tick
+// gives it (found by fuzzing: "67515148698.00000000" read as 67515148697.99999237).
+TEST(qxDecimalPriceConverter, TextReadsBackToTheSamePrice) {
+  const struct {
+    const char* tick;
+    double price;
+  } cases[] = {{"0.00000001", 67515148698.0}, {"0.000002", 67515148698.0}, {"0.00000001", 92233720.36854775}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tick);
+    qxDecimalPriceConverter converter;
+    ASSERT_TRUE(converter.SetMinimumTickIncrement(D(c.tick)));
+    ASSERT_TRUE(converter.SetPrice(c.price, false));
+    const std::string text = converter.GetPriceText();
+    qxDecimalPriceConverter reader;
+    ASSERT_TRUE(reader.SetMinimumTickIncrement(D(c.tick)));
+    ASSERT_TRUE(reader.SetPriceFromString(text)) << text;
+    EXPECT_EQ(reader.GetPrice().GetValue(), converter.GetPrice().GetValue()) << text;
+    EXPECT_EQ(reader.GetPriceText(), text);
+  }
+}
+
 TEST(qxDecimalPriceConverter, Texts) {
   struct Case {
     const char* text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <clocale>
 #include <cstdint>
 #include <limits>
@@ -140,6 +142,29 @@ TEST(qxStringHelperParse, Double) {
     double value = 99;
     EXPECT_EQ(qxStringHelper::SetFromString(c.text, value, c.separator).GetValue(), c.result);
     EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
+// More digits than a double holds: the nearest double to the number written,
+// not a sum that drifted digit by digit (found by fuzzing the price texts).
+TEST(qxStringHelperParse, DoubleWithManyDigitsIsTheNearestDouble) {
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"67515148698.00000000", 67515148698.0},
+      {"0.1000000000000000055511151231257827", 0.1},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"-0.000000000000000000000000000001", -1e-30},
+      {"1" + std::string(400, '0'), HUGE_VAL},
+      {"-1" + std::string(400, '0') + ".5", -HUGE_VAL},
+      {"0." + std::string(400, '0') + "1", 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    double value = 99;
+    EXPECT_TRUE(qxStringHelper::SetFromString(c.text, value, '.').IsOK());
+    EXPECT_EQ(value, c.value);
   }
 }
 
