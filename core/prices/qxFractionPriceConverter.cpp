@@ -17,6 +17,19 @@ constexpr uint16_t kNoSeparator = 65535;
 constexpr double kTwoToThe63 = 9223372036854775808.0;
 
 // A parsed value is a price only when its whole part can be written again.
+// One digit of the whole part. The digits are summed as an integer and the
+// value is its nearest double: a sum of doubles drifts once it passes 2^53,
+// and the text of a large price would read back as another price. A whole
+// part beyond 64 bits is infinite, which no price can store.
+void AddWholeDigit(uint16_t digit, uint64_t& whole, double& value) {
+  if (value == HUGE_VAL || whole > (UINT64_MAX - digit) / 10u) {
+    value = HUGE_VAL;
+    return;
+  }
+  whole = whole * 10u + digit;
+  value = static_cast<double>(whole);
+}
+
 bool IsStorable(double value) { return std::isfinite(value) && value < kTwoToThe63 && value > -kTwoToThe63; }
 
 double PowerOfTen(unsigned int places) {
@@ -162,6 +175,7 @@ bool qxFractionPriceConverter::SetPriceFromString(const std::string& text) {
   bool ok = text.size() <= kMaxTextLength;
 
   double value = 0.0;
+  uint64_t whole = 0;
   bool negative = false;
   uint16_t accumulator = 0;
   uint16_t separatorPosition = kNoSeparator;
@@ -179,7 +193,7 @@ bool qxFractionPriceConverter::SetPriceFromString(const std::string& text) {
         ok = IsValidFractionLength(static_cast<uint16_t>(length - i - 1));
       }
     } else if (separatorPosition == kNoSeparator) {
-      value = value * 10.0 + digit;
+      AddWholeDigit(digit, whole, value);
     } else {
       switch (i - separatorPosition) {
         case 1:
@@ -235,6 +249,7 @@ bool qxModifiedFractionPriceConverter::SetPriceFromString(const std::string& tex
   bool ok = text.size() <= kMaxTextLength;
 
   double value = 0.0;
+  uint64_t whole = 0;
   bool negative = false;
   uint16_t accumulator = 0;
   uint16_t separatorPosition = kNoSeparator;
@@ -271,7 +286,7 @@ bool qxModifiedFractionPriceConverter::SetPriceFromString(const std::string& tex
         ok = IsValidFractionLength(static_cast<uint16_t>(length - i - 1));
       }
     } else if (separatorPosition == kNoSeparator) {
-      value = value * 10.0 + digit;
+      AddWholeDigit(digit, whole, value);
     } else {
       switch (i - separatorPosition) {
         case 1:

@@ -462,4 +462,22 @@ TEST(qxFractionPriceConverterTest, GridPricesReadBackAndRoundToTheNearestStep) {
   }
 }
 
+// Whole parts beyond 2^53: the text of a price reads back to that price, so
+// writing and reading again changes nothing (found by fuzzing: the whole
+// digits were summed as doubles and "779999999999998976" read 128 lower).
+TEST(qxFractionPriceConverterTest, LargeWholePartsReadBackToTheSamePrice) {
+  for (const Notation& n : kNotations) {
+    SCOPED_TRACE(n.format);
+    for (const double price : {779999999999998976.0, -9007199254740994.0, 4611686018427387904.0}) {
+      SCOPED_TRACE(testing::Message() << price);
+      auto printer = Make(n.format);
+      const std::string text = TextOf(*printer, price);
+      auto reader = Make(n.format);
+      ASSERT_TRUE(reader->SetPriceFromString(text)) << text;
+      EXPECT_EQ(reader->GetPrice().GetValue(), price) << text;
+      EXPECT_EQ(reader->GetPriceText(), text);
+    }
+  }
+}
+
 }  // namespace
