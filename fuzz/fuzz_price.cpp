@@ -2,8 +2,8 @@
 // minimum tick the input chooses. A refused text leaves the price as the
 // notation says (unchanged when empty or unreadable, else NULL);
 // an accepted price prints a text that the notation reads back, and that
-// text is a fixed point: read and printed again it stays the same. Decimal
-// notations read their own text back to the same price.
+// text is a fixed point: read and printed again it stays the same (for the
+// decimal notations at once, for the fractions after the first rounding).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +29,6 @@ std::unique_ptr<qxPriceConverter> Make(uint32_t format, const qxDecimal& tick) {
   (void)converter->SetMinimumTickIncrement(tick);
   return converter;
 }
-
-bool Same(double a, double b) { return std::fabs(a - b) <= 1e-9 * (1.0 + std::fabs(a)); }
 
 }  // namespace
 
@@ -63,13 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<qxPriceConverter> second = Make(format, tick);
   QX_FUZZ_CHECK(second->SetPriceFromString(printed));
   const std::string again = second->GetPriceText();
-  if (IsDecimalFormat(format)) {
-    QX_FUZZ_CHECK(Same(second->GetPrice().GetValue(), price.GetValue()) || again != printed);
-  }
   if (std::getenv("KVX_FUZZ_VERBOSE") != nullptr) {
-    std::fprintf(stderr, "format %u tick %s text '%s' printed '%s' again '%s'\n", format, tick.GetAsString().c_str(),
-                 text.c_str(), printed.c_str(), again.c_str());
+    std::fprintf(stderr, "format %u tick %s text '%s' price %.17g printed '%s' read %.17g again '%s'\n", format,
+                 tick.GetAsString().c_str(), text.c_str(), price.GetValue(), printed.c_str(),
+                 second->GetPrice().GetValue(), again.c_str());
   }
+  // A decimal text reads back to a price that writes the same text (the grid
+  // test's tolerance may have taken a price a hair off the text's value).
+  if (IsDecimalFormat(format)) QX_FUZZ_CHECK(again == printed);
   std::unique_ptr<qxPriceConverter> third = Make(format, tick);
   QX_FUZZ_CHECK(third->SetPriceFromString(again));
   QX_FUZZ_CHECK(third->GetPriceText() == again);
