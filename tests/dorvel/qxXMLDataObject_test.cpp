@@ -34,10 +34,13 @@ TEST(qxXMLDataObject, CreateInstanceByEveryRegisteredCode) {
     EXPECT_EQ(qxXMLDataObject::CategoryCode({r.code[0], r.code[1], r.code[2], r.code[3], '\0'}), r.value);
     std::unique_ptr<qxXMLDataObject> object(qxXMLDataObject::CreateInstance(CategoryID(r.value)));
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(typeid(*object), r.type);
+    const qxXMLDataObject& made = *object;  // typeid of a plain reference: no call inside it
+    EXPECT_EQ(typeid(made), r.type);
     EXPECT_EQ(object->GetDataCategoryTypeID().GetValue(), r.value);
     std::unique_ptr<qxXMLDataObject> copy(object->CopyInstance());
-    EXPECT_EQ(typeid(*copy), r.type);
+    ASSERT_NE(copy, nullptr);
+    const qxXMLDataObject& copied = *copy;
+    EXPECT_EQ(typeid(copied), r.type);
   }
   // The price usage statistics answer their code but register no prototype.
   EXPECT_EQ(qxKorvanePriceUsageStatistics().GetDataCategoryTypeID().GetValue(), 0x4B505553u);
@@ -77,7 +80,9 @@ TEST_F(qxXMLDataObjectTest, DuplicateRegistrationKeepsTheFirstPrototype) {
        "Attempt to register duplicate qxXMLDataObject object instance for category ID: BROK (1112690507)"}};
   EXPECT_EQ(Logged(), expected);
   std::unique_ptr<qxXMLDataObject> object(qxXMLDataObject::CreateInstance(CategoryID(0x42524F4Bu)));
-  EXPECT_EQ(typeid(*object), typeid(qxBrokerMap));
+  ASSERT_NE(object, nullptr);
+  const qxXMLDataObject& made = *object;
+  EXPECT_EQ(typeid(made), typeid(qxBrokerMap));
 }
 
 // Every class fails the same way on a text that is not XML.

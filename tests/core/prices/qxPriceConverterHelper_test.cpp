@@ -62,7 +62,8 @@ TEST(qxPriceConverterHelperTest, CreatesTheClassOfEveryFormat) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(typeid(*first), c.type);
+    const qxPriceConverter& made = *first;  // typeid of a plain reference: no call inside it
+    EXPECT_EQ(typeid(made), c.type);
     EXPECT_TRUE(first->GetPrice().IsNull());
   }
 }

@@ -293,10 +293,15 @@ TEST(qxVolumeConverterHelperTest, CreatesNewConvertersOfTheSharedClass) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(typeid(*first), c.type);
-    EXPECT_EQ(typeid(*second), c.type);
+    // typeid of plain references: no call inside it.
+    const qxVolumeConverter& a = *first;
+    const qxVolumeConverter& b = *second;
+    EXPECT_EQ(typeid(a), c.type);
+    EXPECT_EQ(typeid(b), c.type);
     const std::unique_ptr<qxVolumeConverter> clone(first->Clone());
-    EXPECT_EQ(typeid(*clone), c.type);
+    ASSERT_NE(clone, nullptr);
+    const qxVolumeConverter& cloned = *clone;
+    EXPECT_EQ(typeid(cloned), c.type);
   }
 }
 
