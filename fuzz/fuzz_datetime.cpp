@@ -1,7 +1,7 @@
 // The date-time text reader, and the calendar operations behind it. A refused
 // text leaves the date-time NULL; an accepted one (years 1000 to 9999, which
 // the text can hold) prints "YYYYMMDD HH:MM:SS.ffffff", which reads back to
-// the same instant. Any epoch second prints and gives its ISO date without
+// a date-time that prints the same text. Any epoch second prints and gives its ISO date without
 // overflow; the field constructor, the field setters and span arithmetic
 // either throw qxException or give the year the fields ask for, never a
 // wrapped one. The local zone has daylight saving, so normalisation across
@@ -49,10 +49,16 @@ void ParseText(const std::string& text) {
   QX_FUZZ_CHECK(dt.GetMicroseconds() <= 999999u);
   CheckPrints(dt);
   if (dt.GetYear() < 1000 || dt.GetYear() > 9999) return;
+  // The text carries no zone: a local time in the hour that daylight saving
+  // repeats reads as one of its two instants, so the promise is on the text:
+  // read back, it prints the same.
   const std::string printed = dt.GetAsString("%Y%m%d %H:%M:%S", false, true);
   qxDateTime back(qxNullInit);
   QX_FUZZ_CHECK(qxDateTime::SetFromString(printed, back).IsOK());
-  QX_FUZZ_CHECK(back == dt && back.GetAsTimeValue() == dt.GetAsTimeValue());
+  QX_FUZZ_CHECK(back.GetAsString("%Y%m%d %H:%M:%S", false, true) == printed);
+  QX_FUZZ_CHECK(back.GetMicroseconds() == dt.GetMicroseconds());
+  // Within an hour of the instant read first (the repeated hour at most).
+  QX_FUZZ_CHECK(back.GetAsTimeValue() - dt.GetAsTimeValue() <= 3600 && dt.GetAsTimeValue() - back.GetAsTimeValue() <= 3600);
 }
 
 // Years a span or a field asks for, counted in days, give this year roughly;
