@@ -408,6 +408,7 @@ TEST_F(qxProductCacheTest, PopulatesFromTheStoreBeforeReturning) {
     SCOPED_TRACE(c.id);
     std::unique_ptr<qxProductDefinition> copy(cache.GetFirstMatchingProductDefinitionCopy(ID(c.id)));
     EXPECT_EQ(copy != nullptr ? copy->GetProductID().GetAsString() : std::string(), c.found);
+    EXPECT_EQ(cache.HasMatchingProductDefinition(ID(c.id)), *c.found != '\0');
   }
   EXPECT_EQ(cache.GetSubscriptionCount(), 1u);
   ASSERT_TRUE(cache.PopulateCache(ID("O.ODAX.202606.C.18000"), false).IsOK());
@@ -418,6 +419,7 @@ TEST_F(qxProductCacheTest, PopulatesFromTheStoreBeforeReturning) {
   ASSERT_TRUE(qxAPI::GetInstance().Destroy().IsOK());
   EXPECT_EQ(cache.GetSubscriptionCount(), 0u);
   EXPECT_EQ(std::unique_ptr<qxProductDefinition>(cache.GetFirstMatchingProductDefinitionCopy(ID("F.FGBL"))), nullptr);
+  EXPECT_FALSE(cache.HasMatchingProductDefinition(ID("F.FGBL")));
 }
 
 }  // namespace
