@@ -183,7 +183,9 @@ void ReportPercentiles(benchmark::State& state) {
   if (g_samples.empty()) return;
   std::sort(g_samples.begin(), g_samples.end());
   state.counters["p50_ns"] = static_cast<double>(g_samples[g_samples.size() / 2]);
+  state.counters["p90_ns"] = static_cast<double>(g_samples[g_samples.size() * 90 / 100]);
   state.counters["p99_ns"] = static_cast<double>(g_samples[g_samples.size() * 99 / 100]);
+  state.counters["p999_ns"] = static_cast<double>(g_samples[g_samples.size() * 999 / 1000]);
   state.counters["samples"] = static_cast<double>(g_samples.size());
   g_samples.clear();
 }

@@ -37,66 +37,205 @@ const qxLogLevelEnum& ErrorLevel() {
 
 bool IsSet(const qxDoubleValueWrapper& value) { return !value.IsNull() && !value.IsNoChange(); }
 
-// Spare storage of finished entries, for later ones. Bounded: what does not
-// fit is freed. Each operation holds the spin lock for the vector alone.
-class RecyclePool {
- public:
-  explicit RecyclePool(size_t limit) : _limit(limit) { _items.reserve(limit); }
+// A text that grew far beyond the reserve is not kept.
+constexpr size_t kLargestRecycledText = 4096;
+// Spare texts and blocks a slot keeps in each of its lists; the rest are freed.
+constexpr size_t kSlotSpareLimit = kMaximumReserveEntries;
 
-  void* Take() {
-    qxSpinLockGuard guard(_lock);
-    if (_items.empty()) return nullptr;
-    void* item = _items.back();
-    _items.pop_back();
-    return item;
+}  // namespace
+
+// One thread's hand-over point and its spare storage. Entries the thread hands
+// over wait in pending; the writer takes them with a swap, writes them and
+// gives them back whole through returned. Only the thread itself takes
+// them apart for their text and block, so the writer never writes to memory
+// that the thread writes next: a statement finds its text and block ready in
+// its own cache instead of fetching them back from the writer's.
+class qxLogThreadSlot {
+ public:
+  // Guards pending, returned and ended.
+  qxSpinLock lock;
+  std::vector<qxLog*> pending;   // owned, in hand-over order
+  std::vector<qxLog*> returned;  // owned, written
+  bool ended = false;  // the thread is gone; its slot waits to be freed
+
+  // The owning thread's own stock, used without a lock (by the taker only
+  // once the thread has ended): written entries, and what is left of the
+  // ones taken apart.
+  std::vector<qxLog*> written;
+  std::vector<std::string*> texts;
+  std::vector<void*> blocks;
+
+  // The taker's: empty storage exchanged for pending at a swap.
+  std::vector<qxLog*> drained;
+
+  std::string* TakeText() {
+    while (texts.empty()) {
+      if (!_TakeApart()) return nullptr;
+    }
+    std::string* text = texts.back();
+    texts.pop_back();
+    return text;
   }
-  // Keeps as many of the items as fit; answers how many it kept (the first).
-  size_t Give(void* const* items, size_t count) {
-    qxSpinLockGuard guard(_lock);
-    const size_t room = _limit - _items.size();
-    const size_t kept = count < room ? count : room;
-    _items.insert(_items.end(), items, items + kept);
-    return kept;
+
+  void* TakeBlock() {
+    while (blocks.empty()) {
+      if (!_TakeApart()) return nullptr;
+    }
+    void* block = blocks.back();
+    blocks.pop_back();
+    return block;
+  }
+
+  // By the owning thread: an emptied text of its own entry that was not
+  // handed over.
+  void KeepText(std::string* text) {
+    if (texts.size() < kSlotSpareLimit) {
+      texts.push_back(text);
+    } else {
+      delete text;
+    }
+  }
+
+  // By the taker: written entries, under one acquisition of the lock; what
+  // does not fit is freed.
+  void GiveBack(qxLog* const* entries, size_t count) {
+    size_t kept = 0;
+    {
+      qxSpinLockGuard guard(lock);
+      const size_t room = returned.size() < kSlotSpareLimit ? kSlotSpareLimit - returned.size() : 0;
+      kept = count < room ? count : room;
+      returned.insert(returned.end(), entries, entries + kept);
+    }
+    for (size_t i = kept; i < count; ++i) Free(entries[i]);
+  }
+
+  // Deletes an entry without handing its text to any thread's stock.
+  static void Free(qxLog* entry) {
+    delete entry->_text.release();
+    entry->~qxLog();
+    ::operator delete(entry);
+  }
+
+  ~qxLogThreadSlot() {
+    for (qxLog* entry : pending) Free(entry);
+    for (qxLog* entry : returned) Free(entry);
+    for (qxLog* entry : written) Free(entry);
+    for (std::string* text : texts) delete text;
+    for (void* block : blocks) ::operator delete(block);
   }
 
  private:
-  qxSpinLock _lock;
-  std::vector<void*> _items;  // within the reserved capacity: never reallocates
-  const size_t _limit;
+  // One written entry into a spare block and, unless it had none or an
+  // oversized one, a spare text. False when no written entry is left.
+  bool _TakeApart() {
+    if (written.empty()) {
+      qxSpinLockGuard guard(lock);
+      written.swap(returned);
+    }
+    if (written.empty()) return false;
+    qxLog* entry = written.back();
+    written.pop_back();
+    std::string* text = entry->_text.release();
+    entry->~qxLog();
+    blocks.push_back(entry);
+    if (text != nullptr) {
+      if (text->capacity() > kLargestRecycledText || texts.size() >= kSlotSpareLimit) {
+        delete text;
+      } else {
+        text->clear();
+        texts.push_back(text);
+      }
+    }
+    return true;
+  }
 };
 
-// Never destroyed: statements in late static destructors still use them.
-RecyclePool& TextPool() {
-  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
-  return *pool;
+namespace {
+
+// Every slot, for the taker. Never destroyed: threads end after static
+// destruction has begun.
+struct SlotRegistry {
+  qxMutex mutex;
+  std::vector<qxLogThreadSlot*> slots;  // owned
+};
+
+SlotRegistry& Slots() {
+  static SlotRegistry* registry = new SlotRegistry();
+  return *registry;
 }
 
-RecyclePool& EntryPool() {
-  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
-  return *pool;
-}
+// Read by every statement: in the static block of thread-local storage, where
+// a read is one instruction rather than a call.
+[[gnu::tls_model("initial-exec")]] thread_local qxLogThreadSlot* t_slot = nullptr;
+// Set once the thread's slot has been let go: later statements of the thread
+// (in other thread-local destructors) take the shared path.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_slotEnded = false;
 
-// A text that grew far beyond the reserve is not kept.
-constexpr size_t kLargestRecycledText = 4096;
+// Marks the thread's slot ended when the thread ends; the taker frees it once
+// its entries are written.
+struct SlotRelease {
+  bool armed = false;
+  ~SlotRelease() {
+    qxLogThreadSlot* slot = t_slot;
+    t_slot = nullptr;
+    t_slotEnded = true;
+    if (slot == nullptr) return;
+    qxSpinLockGuard guard(slot->lock);
+    slot->ended = true;
+  }
+};
+thread_local SlotRelease t_slotRelease;
+
+// The calling thread's slot, made on its first statement; null once it ended.
+qxLogThreadSlot* CurrentSlot() {
+  qxLogThreadSlot* slot = t_slot;
+  if (slot != nullptr || t_slotEnded) return slot;
+  slot = new qxLogThreadSlot();
+  {
+    SlotRegistry& registry = Slots();
+    qxMutexGuard guard(registry.mutex);
+    registry.slots.push_back(slot);
+  }
+  t_slotRelease.armed = true;
+  t_slot = slot;
+  return slot;
+}
 
 std::string* TakeText() {
-  if (void* spare = TextPool().Take()) return static_cast<std::string*>(spare);
+  if (qxLogThreadSlot* slot = CurrentSlot()) {
+    if (std::string* text = slot->TakeText()) return text;
+  }
   std::string* text = new std::string();
   text->reserve(kReservedTextCharacters);
   return text;
 }
 
-// Gives texts back in one acquisition of the pool's lock, freeing the rest.
-void GiveTexts(std::string** texts, size_t count) {
-  size_t kept = 0;
-  if (count > 0) kept = TextPool().Give(reinterpret_cast<void* const*>(texts), count);
-  for (size_t i = kept; i < count; ++i) delete texts[i];
+bool LessByTimeStamp(const qxLog* a, const qxLog* b) {
+  const qxTimeStamp& x = a->GetTimeStamp();
+  const qxTimeStamp& y = b->GetTimeStamp();
+  if (x.GetAsTimeValue() != y.GetAsTimeValue()) return x.GetAsTimeValue() < y.GetAsTimeValue();
+  return x.GetNanoseconds() < y.GetNanoseconds();
 }
 
-void GiveEntryBlocks(void** blocks, size_t count) {
-  size_t kept = 0;
-  if (count > 0) kept = EntryPool().Give(blocks, count);
-  for (size_t i = kept; i < count; ++i) ::operator delete(blocks[i]);
+// Appends the runs to out, each run's order kept, taking at every step the
+// earliest head (the first run on a tie).
+void MergeRuns(std::vector<std::vector<qxLog*>*>& runs, std::vector<qxLog*>& out) {
+  size_t total = 0;
+  for (const std::vector<qxLog*>* run : runs) total += run->size();
+  out.reserve(out.size() + total);
+  if (runs.size() == 1) {
+    out.insert(out.end(), runs[0]->begin(), runs[0]->end());
+    return;
+  }
+  std::vector<size_t> next(runs.size(), 0);
+  for (size_t taken = 0; taken < total; ++taken) {
+    size_t best = runs.size();
+    for (size_t r = 0; r < runs.size(); ++r) {
+      if (next[r] == runs[r]->size()) continue;
+      if (best == runs.size() || LessByTimeStamp((*runs[r])[next[r]], (*runs[best])[next[best]])) best = r;
+    }
+    out.push_back((*runs[best])[next[best]++]);
+  }
 }
 
 }  // namespace
@@ -105,55 +244,49 @@ void GiveEntryBlocks(void** blocks, size_t count) {
 // qxLog
 
 void qxLogTextDeleter::operator()(std::string* text) const {
-  if (text->capacity() > kLargestRecycledText) {
+  qxLogThreadSlot* slot = CurrentSlot();
+  if (slot == nullptr || text->capacity() > kLargestRecycledText) {
     delete text;
     return;
   }
   text->clear();
-  GiveTexts(&text, 1);
+  slot->KeepText(text);
 }
 
 void* qxLog::operator new(std::size_t size) {
   if (size == sizeof(qxLog)) {
-    if (void* block = EntryPool().Take()) return block;
+    if (qxLogThreadSlot* slot = CurrentSlot()) {
+      if (void* block = slot->TakeBlock()) return block;
+    }
   }
   return ::operator new(size);
 }
 
-void qxLog::operator delete(void* memory) noexcept {
-  if (memory == nullptr) return;
-  GiveEntryBlocks(&memory, 1);
-}
+void qxLog::operator delete(void* memory) noexcept { ::operator delete(memory); }
 
 void qxLog::_DeleteEntries(std::vector<qxLog*>& entries) {
+  // Entries go back whole, in chunks, to the slot of the thread that handed
+  // them over; consecutive entries mostly share one.
   constexpr size_t kChunk = 256;
-  std::string* texts[kChunk];
-  void* blocks[kChunk];
-  size_t textCount = 0;
-  size_t blockCount = 0;
+  qxLog* chunk[kChunk];
+  size_t count = 0;
+  qxLogThreadSlot* home = nullptr;
+  auto flush = [&] {
+    if (home != nullptr) {
+      home->GiveBack(chunk, count);
+    } else {
+      for (size_t i = 0; i < count; ++i) qxLogThreadSlot::Free(chunk[i]);
+    }
+    count = 0;
+  };
   for (qxLog* entry : entries) {
-    std::string* text = entry->_text.release();
-    if (text != nullptr) {
-      if (text->capacity() > kLargestRecycledText) {
-        delete text;
-      } else {
-        text->clear();
-        texts[textCount++] = text;
-      }
+    if (entry->_home != home || count == kChunk) {
+      flush();
+      home = entry->_home;
     }
-    entry->~qxLog();
-    blocks[blockCount++] = entry;
-    if (textCount == kChunk) {
-      GiveTexts(texts, textCount);
-      textCount = 0;
-    }
-    if (blockCount == kChunk) {
-      GiveEntryBlocks(blocks, blockCount);
-      blockCount = 0;
-    }
+    chunk[count++] = entry;
   }
-  GiveTexts(texts, textCount);
-  GiveEntryBlocks(blocks, blockCount);
+  flush();
   entries.clear();
 }
 
@@ -232,29 +365,95 @@ qxLog& qxLog::operator<<(const qxLogTerminator&) {
 // ---------------------------------------------------------------------------
 // qxLogEntriesQueue
 
-qxLogEntriesQueue::~qxLogEntriesQueue() { qxLog::_DeleteEntries(_entries); }
+qxLogEntriesQueue::~qxLogEntriesQueue() {
+  qxLog::_DeleteEntries(_entries);
+  if (!_threadSlots) return;
+  std::vector<qxLog*> rest;
+  Swap(rest);
+  qxLog::_DeleteEntries(rest);
+}
 
 void qxLogEntriesQueue::Push(qxLog& entry) {
   // The copy is made before the lock: the lock covers the vector alone.
   qxLog* copy = entry.CreateCopyWithOwnershipTransfer();
+  if (_threadSlots) {
+    if (qxLogThreadSlot* slot = CurrentSlot()) {
+      copy->_home = slot;
+      qxSpinLockGuard guard(slot->lock);
+      slot->pending.push_back(copy);
+      return;
+    }
+  }
   qxSpinLockGuard guard(_lock);
   _entries.push_back(copy);
 }
 
 void qxLogEntriesQueue::Swap(std::vector<qxLog*>& entries) {
-  qxSpinLockGuard guard(_lock);
-  _entries.swap(entries);
+  if (!_threadSlots) {
+    qxSpinLockGuard guard(_lock);
+    _entries.swap(entries);
+    return;
+  }
+  std::vector<qxLog*> given;
+  if (!entries.empty()) {
+    given.assign(entries.begin(), entries.end());
+    entries.clear();
+  }
+  std::vector<qxLog*> shared;
+  {
+    qxSpinLockGuard guard(_lock);
+    shared.swap(_entries);
+    // Whatever the caller held takes the place of what it receives.
+    _entries.insert(_entries.end(), given.begin(), given.end());
+  }
+  // Held for the whole swap: one taker at a time uses the slots' drained
+  // storage.
+  SlotRegistry& registry = Slots();
+  qxMutexGuard registryGuard(registry.mutex);
+  std::vector<std::vector<qxLog*>*> runs;
+  for (qxLogThreadSlot* slot : registry.slots) {
+    {
+      qxSpinLockGuard guard(slot->lock);
+      if (slot->pending.empty()) continue;
+      slot->pending.swap(slot->drained);
+    }
+    runs.push_back(&slot->drained);
+  }
+  if (!shared.empty()) runs.push_back(&shared);
+  if (!runs.empty()) MergeRuns(runs, entries);
+  for (qxLogThreadSlot* slot : registry.slots) slot->drained.clear();
+}
+
+void qxLogEntriesQueue::_ReleaseEndedSlots() {
+  if (!_threadSlots) return;
+  SlotRegistry& registry = Slots();
+  qxMutexGuard registryGuard(registry.mutex);
+  auto ended = [](qxLogThreadSlot* slot) {
+    qxSpinLockGuard guard(slot->lock);
+    return slot->ended && slot->pending.empty();
+  };
+  std::vector<qxLogThreadSlot*> kept;
+  kept.reserve(registry.slots.size());
+  for (qxLogThreadSlot* slot : registry.slots) {
+    if (ended(slot)) {
+      delete slot;
+    } else {
+      kept.push_back(slot);
+    }
+  }
+  registry.slots.swap(kept);
 }
 
 void qxLogEntriesQueue::Reserve(uint64_t n) {
   const uint64_t wanted = n < kMaximumReserveEntries ? n : kMaximumReserveEntries;
   qxSpinLockGuard guard(_lock);
+  if (wanted > _capacity) _capacity = wanted;
   if (wanted > _entries.capacity()) _entries.reserve(static_cast<size_t>(wanted));
 }
 
 uint64_t qxLogEntriesQueue::Capacity() {
   qxSpinLockGuard guard(_lock);
-  return _entries.capacity();
+  return _threadSlots ? _capacity : _entries.capacity();
 }
 
 // ---------------------------------------------------------------------------
@@ -290,12 +489,14 @@ qxErrorEnum qxLogDeferredWriteThread::Run() {
     // A wake-up asked for after this point is served by the next cycle.
     _wakeRequested.store(false);
     // Entries are deleted one cycle after they were written, off the path
-    // that writes them.
+    // that writes them; with none of theirs left anywhere, the slots of
+    // threads that ended can go.
     qxLog::_DeleteEntries(batch);
-    const uint64_t reserve = _reserveEntries.load();
-    if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
     // Waiting for construction of the manager, on the first cycle.
     qxLogManager& manager = qxLogManager::GetInstance();
+    manager.GetLogEntriesQueue()._ReleaseEndedSlots();
+    const uint64_t reserve = _reserveEntries.load();
+    if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
     {
       qxMutexGuard guard(_cycleMutex);
       ++_cyclesStarted;
@@ -375,10 +576,9 @@ void qxLogManager::UnregisterIfExists(qxLogDevice* device) {
 
 qxLogManager::qxLogManager()
     : _deviceListMutex(true), _forceFlush(false), _logThreadIndex(false), _logThreadCPU(false), _shutDown(false) {
-  // The pools of spare entries are built with the manager, not by whichever
-  // later statement first needs one.
-  (void)TextPool();
-  (void)EntryPool();
+  // Built with the manager, not by whichever later statement first needs it.
+  (void)Slots();
+  _entriesQueue._threadSlots = true;
   qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
   const bool forceFlush = args.GetEnvValueAsBool(KVX_LOG_FORCE_FLUSH);
   if (!forceFlush) {
@@ -522,6 +722,7 @@ qxErrorEnum qxLogManager::Destroy() {
     _entriesQueue.Swap(rest);
     ImmediateWrite(rest);
     qxLog::_DeleteEntries(rest);
+    _entriesQueue._ReleaseEndedSlots();
     FlushDevices();
   }
   _DestroyAllDevices();
@@ -533,15 +734,30 @@ qxErrorEnum qxLogManager::Destroy() {
 
 void qxLog::_AppendUnsigned(uint64_t value) {
   if (!_text) return;
+  // Two digits at a time, from the lowest up, into the end of a buffer that
+  // is then appended in one piece.
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[24];
-  size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  char ordered[24];
-  for (size_t i = 0; i < count; ++i) ordered[i] = digits[count - 1 - i];
-  _text->append(ordered, count);
+  char* end = digits + sizeof(digits);
+  char* p = end;
+  while (value >= 100) {
+    const uint64_t pair = value % 100;
+    value /= 100;
+    p -= 2;
+    p[0] = kPairs[2 * pair];
+    p[1] = kPairs[2 * pair + 1];
+  }
+  if (value >= 10) {
+    p -= 2;
+    p[0] = kPairs[2 * value];
+    p[1] = kPairs[2 * value + 1];
+  } else {
+    *--p = static_cast<char>('0' + value);
+  }
+  _text->append(p, static_cast<size_t>(end - p));
 }
 
 void qxLog::_AppendSigned(int64_t value) {

@@ -28,6 +28,7 @@ class qxDecimal;
 class qxMoney;
 class qxLogDevice;
 class qxLogManager;
+class qxLogThreadSlot;
 
 // Characters that need not be terminated, and their count; NULs included.
 class QX_CORE_API qxLogCharLenPair {
@@ -48,7 +49,7 @@ class QX_CORE_API qxLogCharLenPair {
 };
 
 // Frees an entry's text, or keeps it (emptied, with its reserve) for a
-// later entry.
+// later entry of the same thread.
 struct QX_CORE_API qxLogTextDeleter {
   void operator()(std::string* text) const;
 };
@@ -57,8 +58,9 @@ class QX_CORE_API qxLog {
  public:
   using UserID = qxValueWrapper<unsigned int, -1, -2>;
 
-  // Heap copies come from, and go back to, a pool of entry-sized blocks: the
-  // writer frees no memory that a statement's thread must take back.
+  // Heap copies come from the handing-over thread's spare entry blocks, which
+  // the writer gives back once the entries are written: the writer frees no
+  // memory that a statement's thread must take back.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory) noexcept;
 
@@ -153,12 +155,14 @@ class QX_CORE_API qxLog {
   friend class qxLogEntriesQueue;
   friend class qxLogDeferredWriteThread;
   friend class qxLogManager;
+  friend class qxLogThreadSlot;
 
   // Takes over the other entry's strings, leaving it without text.
   qxLog(qxLog& other);
 
-  // Deletes every entry and empties the vector, returning texts and blocks
-  // to their pools a chunk at a time.
+  // Deletes every entry and empties the vector: queued copies go back whole,
+  // a chunk at a time, to the threads that handed them over, which reuse
+  // their texts and blocks.
   static void _DeleteEntries(std::vector<qxLog*>& entries);
 
   void _Flush();
@@ -178,10 +182,17 @@ class QX_CORE_API qxLog {
   uint32_t _threadIndex;
   uint32_t _threadCPU;
   std::unique_ptr<std::string> _sourceApplication;
+  // A queued copy: the slot of the thread that handed it over, which gets
+  // its storage back. Null otherwise.
+  qxLogThreadSlot* _home = nullptr;
 };
 
-// Entries waiting for the writer; each operation holds the spin lock for the
-// vector operation alone.
+// Entries waiting for the writer. The manager's queue gives every handing-over
+// thread a slot of its own (its entries in hand-over order under a spin lock
+// that only that thread and the taker share), so threads do not queue behind
+// one another; a swap takes every slot's entries, merged by time stamp. Other
+// queues, and threads that are ending, use one vector under one spin lock.
+// Each lock is held for the vector operation alone.
 class QX_CORE_API qxLogEntriesQueue {
  public:
   qxLogEntriesQueue() = default;
@@ -191,15 +202,25 @@ class QX_CORE_API qxLogEntriesQueue {
 
   // Queues a copy that takes over the entry's text.
   void Push(qxLog& entry);
-  // Exchanges the whole contents, storage included.
+  // Takes every queued entry into the vector (each thread's in hand-over
+  // order, threads merged by time stamp); entries the vector held are queued.
   void Swap(std::vector<qxLog*>& entries);
   // Raises the capacity to min(n, 20000); never lowers it.
   void Reserve(uint64_t n);
   uint64_t Capacity();
 
  private:
+  friend class qxLogManager;
+  friend class qxLogDeferredWriteThread;
+
+  // Frees the slots of threads that have ended once nothing of theirs is
+  // queued; only between the deletion of one swap's entries and the next swap.
+  void _ReleaseEndedSlots();
+
   std::vector<qxLog*> _entries;  // owned
   qxSpinLock _lock;
+  uint64_t _capacity = 0;     // under _lock
+  bool _threadSlots = false;  // set once, before the first push
 };
 
 // Wakes every period, swaps out the queue, writes the batch to every device
