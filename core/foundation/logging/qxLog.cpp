@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "qxBitMask.h"
 #include "qxClock.h"
@@ -39,121 +41,218 @@ bool IsSet(const qxDoubleValueWrapper& value) { return !value.IsNull() && !value
 
 // A text that grew far beyond the reserve is not kept.
 constexpr size_t kLargestRecycledText = 4096;
-// Spare texts and blocks a slot keeps in each of its lists; the rest are freed.
-constexpr size_t kSlotSpareLimit = kMaximumReserveEntries;
+// Spare texts a thread keeps; entries the takers keep for reuse.
+constexpr size_t kSpareTextLimit = 64;
+constexpr size_t kSpareEntryLimit = kMaximumReserveEntries;
+// A slot's records go into chunks of this size (a larger record gets a chunk
+// of its own size); a slot keeps this many spare chunks.
+constexpr uint32_t kChunkBytes = 64 * 1024;
+constexpr size_t kSpareChunkLimit = 16;
+// A record length that stands for "no text" or "no source application".
+constexpr uint32_t kAbsent = 0xFFFFFFFFu;
 
 }  // namespace
 
-// One thread's hand-over point and its spare storage. Entries the thread hands
-// over wait in pending; the writer takes them with a swap, writes them and
-// gives them back whole through returned. Only the thread itself takes
-// them apart for their text and block, so the writer never writes to memory
-// that the thread writes next: a statement finds its text and block ready in
-// its own cache instead of fetching them back from the writer's.
+// One queued entry in a slot's chunk, followed by its text and its source
+// application's characters, padded to 8 bytes.
+struct qxLogRecord {
+  uint32_t size;
+  uint32_t level;
+  const char* sourceFile;
+  int64_t seconds;
+  uint32_t nanoseconds;
+  uint32_t line;
+  uint32_t destinationUserID;
+  uint32_t threadIndex;
+  uint32_t threadCPU;
+  uint32_t textLength;
+  uint32_t applicationLength;
+  uint32_t reserved;
+};
+
+namespace {
+
+constexpr uint32_t Padded(uint64_t size) { return static_cast<uint32_t>((size + 7u) & ~uint64_t{7u}); }
+
+// Written by one thread, read by the taker: the writing thread publishes how
+// far it has written through committed, and links the next chunk when this
+// one is full.
+struct qxLogChunk {
+  std::atomic<qxLogChunk*> next{nullptr};
+  std::atomic<uint32_t> committed{0};
+  uint32_t capacity = 0;
+  char* Data() { return reinterpret_cast<char*>(this + 1); }
+
+  static qxLogChunk* Create(uint32_t capacity) {
+    void* memory = ::operator new(sizeof(qxLogChunk) + capacity);
+    qxLogChunk* chunk = new (memory) qxLogChunk();
+    chunk->capacity = capacity;
+    return chunk;
+  }
+  static void Destroy(qxLogChunk* chunk) {
+    chunk->~qxLogChunk();
+    ::operator delete(chunk);
+  }
+};
+
+}  // namespace
+
+// One thread's hand-over point. A statement copies its entry (fields and
+// characters) into the thread's current chunk and publishes it; the taker
+// reads the chunks in order and builds the heap entries it hands on from
+// storage of its own. So a statement writes only memory that its own thread
+// wrote last, in sequence, and keeps its text for the next statement; the
+// taker never writes what a statement writes next.
 class qxLogThreadSlot {
  public:
-  // Guards pending, returned and ended.
-  qxSpinLock lock;
-  std::vector<qxLog*> pending;   // owned, in hand-over order
-  std::vector<qxLog*> returned;  // owned, written
-  bool ended = false;  // the thread is gone; its slot waits to be freed
+  explicit qxLogThreadSlot(qxLogChunk* first) : _writeChunk(first), _readChunk(first) {}
 
-  // The owning thread's own stock, used without a lock (by the taker only
-  // once the thread has ended): written entries, and what is left of the
-  // ones taken apart.
-  std::vector<qxLog*> written;
-  std::vector<std::string*> texts;
-  std::vector<void*> blocks;
+  ~qxLogThreadSlot() {
+    for (qxLogChunk* chunk = _readChunk; chunk != nullptr;) {
+      qxLogChunk* next = chunk->next.load(std::memory_order_acquire);
+      qxLogChunk::Destroy(chunk);
+      chunk = next;
+    }
+    for (qxLogChunk* chunk : _spareChunks) qxLogChunk::Destroy(chunk);
+    for (std::string* text : _texts) delete text;
+  }
 
-  // The taker's: empty storage exchanged for pending at a swap.
-  std::vector<qxLog*> drained;
+  // ---- the owning thread (the taker, once the thread has ended) ----
 
   std::string* TakeText() {
-    while (texts.empty()) {
-      if (!_TakeApart()) return nullptr;
-    }
-    std::string* text = texts.back();
-    texts.pop_back();
+    if (_texts.empty()) return nullptr;
+    std::string* text = _texts.back();
+    _texts.pop_back();
     return text;
   }
 
-  void* TakeBlock() {
-    while (blocks.empty()) {
-      if (!_TakeApart()) return nullptr;
-    }
-    void* block = blocks.back();
-    blocks.pop_back();
-    return block;
-  }
-
-  // By the owning thread: an emptied text of its own entry that was not
-  // handed over.
+  // An emptied text of one of the thread's entries.
   void KeepText(std::string* text) {
-    if (texts.size() < kSlotSpareLimit) {
-      texts.push_back(text);
+    if (_texts.size() < kSpareTextLimit) {
+      _texts.push_back(text);
     } else {
       delete text;
     }
   }
 
-  // By the taker: written entries, under one acquisition of the lock; what
-  // does not fit is freed.
-  void GiveBack(qxLog* const* entries, size_t count) {
-    size_t kept = 0;
-    {
-      qxSpinLockGuard guard(lock);
-      const size_t room = returned.size() < kSlotSpareLimit ? kSlotSpareLimit - returned.size() : 0;
-      kept = count < room ? count : room;
-      returned.insert(returned.end(), entries, entries + kept);
+  // Whether the entry fits one record (texts of up to a gibibyte do).
+  static bool Fits(const qxLog& entry) {
+    const std::string* text = entry.GetLogEntry();
+    const std::string* application = entry.GetSourceApplication();
+    constexpr uint64_t kLargest = uint64_t{1} << 30;
+    return (text == nullptr || text->size() <= kLargest) && (application == nullptr || application->size() <= kLargest);
+  }
+
+  // Queues the entry's fields and characters; the entry keeps its text.
+  void Push(const qxLog& entry) {
+    const std::string* text = entry.GetLogEntry();
+    const std::string* application = entry.GetSourceApplication();
+    const uint64_t textLength = text != nullptr ? text->size() : 0;
+    const uint64_t applicationLength = application != nullptr ? application->size() : 0;
+    const uint32_t size = Padded(sizeof(qxLogRecord) + textLength + applicationLength);
+    if (_writeChunk->capacity - _writePosition < size) _NextChunk(size);
+    char* at = _writeChunk->Data() + _writePosition;
+    qxLogRecord* record = reinterpret_cast<qxLogRecord*>(at);
+    record->size = size;
+    record->level = entry.GetLogLevel().GetValue();
+    record->sourceFile = entry.GetSourceFile();
+    record->seconds = entry.GetTimeStamp().GetAsTimeValue();
+    record->nanoseconds = entry.GetTimeStamp().GetNanoseconds();
+    record->line = entry.GetLineNumber();
+    record->destinationUserID = entry.GetDestinationUserID().GetValue();
+    record->threadIndex = entry.GetThreadIndex();
+    record->threadCPU = entry.GetThreadCPU();
+    record->textLength = text != nullptr ? static_cast<uint32_t>(textLength) : kAbsent;
+    record->applicationLength = application != nullptr ? static_cast<uint32_t>(applicationLength) : kAbsent;
+    record->reserved = 0;
+    char* characters = at + sizeof(qxLogRecord);
+    if (textLength > 0) std::memcpy(characters, text->data(), textLength);
+    if (applicationLength > 0) std::memcpy(characters + textLength, application->data(), applicationLength);
+    _writePosition += size;
+    _writeChunk->committed.store(_writePosition, std::memory_order_release);
+  }
+
+  // ---- the taker ----
+
+  // Appends the records published so far as heap entries, in order.
+  void Drain(std::vector<qxLog*>& out) {
+    for (;;) {
+      const uint32_t committed = _readChunk->committed.load(std::memory_order_acquire);
+      while (_readPosition < committed) {
+        const char* at = _readChunk->Data() + _readPosition;
+        const qxLogRecord* record = reinterpret_cast<const qxLogRecord*>(at);
+        out.push_back(qxLog::_FromRecord(*record, at + sizeof(qxLogRecord)));
+        _readPosition += record->size;
+      }
+      qxLogChunk* next = _readChunk->next.load(std::memory_order_acquire);
+      if (next == nullptr) return;
+      // The writer linked the next chunk after its last record in this one.
+      if (_readPosition < _readChunk->committed.load(std::memory_order_acquire)) continue;
+      qxLogChunk* done = _readChunk;
+      _readChunk = next;
+      _readPosition = 0;
+      _GiveBackChunk(done);
     }
-    for (size_t i = kept; i < count; ++i) Free(entries[i]);
   }
 
-  // Deletes an entry without handing its text to any thread's stock.
-  static void Free(qxLog* entry) {
-    delete entry->_text.release();
-    entry->~qxLog();
-    ::operator delete(entry);
+  // Nothing published is left unread.
+  bool IsDrained() const {
+    return _readChunk->next.load(std::memory_order_acquire) == nullptr &&
+           _readPosition == _readChunk->committed.load(std::memory_order_acquire);
   }
 
-  ~qxLogThreadSlot() {
-    for (qxLog* entry : pending) Free(entry);
-    for (qxLog* entry : returned) Free(entry);
-    for (qxLog* entry : written) Free(entry);
-    for (std::string* text : texts) delete text;
-    for (void* block : blocks) ::operator delete(block);
-  }
+  // Guards ended and the spare chunks.
+  qxSpinLock lock;
+  bool ended = false;
 
  private:
-  // One written entry into a spare block and, unless it had none or an
-  // oversized one, a spare text. False when no written entry is left.
-  bool _TakeApart() {
-    if (written.empty()) {
+  void _NextChunk(uint32_t size) {
+    qxLogChunk* chunk = nullptr;
+    if (size <= kChunkBytes) {
       qxSpinLockGuard guard(lock);
-      written.swap(returned);
-    }
-    if (written.empty()) return false;
-    qxLog* entry = written.back();
-    written.pop_back();
-    std::string* text = entry->_text.release();
-    entry->~qxLog();
-    blocks.push_back(entry);
-    if (text != nullptr) {
-      if (text->capacity() > kLargestRecycledText || texts.size() >= kSlotSpareLimit) {
-        delete text;
-      } else {
-        text->clear();
-        texts.push_back(text);
+      if (!_spareChunks.empty()) {
+        chunk = _spareChunks.back();
+        _spareChunks.pop_back();
       }
     }
-    return true;
+    if (chunk == nullptr) {
+      chunk = qxLogChunk::Create(size <= kChunkBytes ? kChunkBytes : size);
+    } else {
+      chunk->next.store(nullptr, std::memory_order_relaxed);
+      chunk->committed.store(0, std::memory_order_relaxed);
+    }
+    _writeChunk->next.store(chunk, std::memory_order_release);
+    _writeChunk = chunk;
+    _writePosition = 0;
   }
+
+  void _GiveBackChunk(qxLogChunk* chunk) {
+    if (chunk->capacity == kChunkBytes) {
+      qxSpinLockGuard guard(lock);
+      if (_spareChunks.size() < kSpareChunkLimit) {
+        _spareChunks.push_back(chunk);
+        return;
+      }
+    }
+    qxLogChunk::Destroy(chunk);
+  }
+
+  // The owning thread's.
+  std::vector<std::string*> _texts;
+  qxLogChunk* _writeChunk;
+  uint32_t _writePosition = 0;
+  // The taker's.
+  qxLogChunk* _readChunk;
+  uint32_t _readPosition = 0;
+  // Under lock: chunks read to their end, for the owning thread to reuse.
+  std::vector<qxLogChunk*> _spareChunks;
 };
 
 namespace {
 
 // Every slot, for the taker. Never destroyed: threads end after static
-// destruction has begun.
+// destruction has begun. The mutex is held for a whole swap: one taker at a
+// time reads the slots.
 struct SlotRegistry {
   qxMutex mutex;
   std::vector<qxLogThreadSlot*> slots;  // owned
@@ -164,6 +263,17 @@ SlotRegistry& Slots() {
   return *registry;
 }
 
+// Entries the takers built and got back, for the next ones. Never destroyed.
+struct EntryStock {
+  qxSpinLock lock;
+  std::vector<qxLog*> entries;
+};
+
+EntryStock& Stock() {
+  static EntryStock* stock = new EntryStock();
+  return *stock;
+}
+
 // Read by every statement: in the static block of thread-local storage, where
 // a read is one instruction rather than a call.
 [[gnu::tls_model("initial-exec")]] thread_local qxLogThreadSlot* t_slot = nullptr;
@@ -172,7 +282,7 @@ SlotRegistry& Slots() {
 [[gnu::tls_model("initial-exec")]] thread_local bool t_slotEnded = false;
 
 // Marks the thread's slot ended when the thread ends; the taker frees it once
-// its entries are written.
+// everything in it is read.
 struct SlotRelease {
   bool armed = false;
   ~SlotRelease() {
@@ -190,7 +300,7 @@ thread_local SlotRelease t_slotRelease;
 qxLogThreadSlot* CurrentSlot() {
   qxLogThreadSlot* slot = t_slot;
   if (slot != nullptr || t_slotEnded) return slot;
-  slot = new qxLogThreadSlot();
+  slot = new qxLogThreadSlot(qxLogChunk::Create(kChunkBytes));
   {
     SlotRegistry& registry = Slots();
     qxMutexGuard guard(registry.mutex);
@@ -219,22 +329,17 @@ bool LessByTimeStamp(const qxLog* a, const qxLog* b) {
 
 // Appends the runs to out, each run's order kept, taking at every step the
 // earliest head (the first run on a tie).
-void MergeRuns(std::vector<std::vector<qxLog*>*>& runs, std::vector<qxLog*>& out) {
+void MergeRuns(std::vector<std::pair<const qxLog* const*, const qxLog* const*>>& runs, std::vector<qxLog*>& out) {
   size_t total = 0;
-  for (const std::vector<qxLog*>* run : runs) total += run->size();
+  for (const auto& run : runs) total += static_cast<size_t>(run.second - run.first);
   out.reserve(out.size() + total);
-  if (runs.size() == 1) {
-    out.insert(out.end(), runs[0]->begin(), runs[0]->end());
-    return;
-  }
-  std::vector<size_t> next(runs.size(), 0);
   for (size_t taken = 0; taken < total; ++taken) {
     size_t best = runs.size();
     for (size_t r = 0; r < runs.size(); ++r) {
-      if (next[r] == runs[r]->size()) continue;
-      if (best == runs.size() || LessByTimeStamp((*runs[r])[next[r]], (*runs[best])[next[best]])) best = r;
+      if (runs[r].first == runs[r].second) continue;
+      if (best == runs.size() || LessByTimeStamp(*runs[r].first, *runs[best].first)) best = r;
     }
-    out.push_back((*runs[best])[next[best]++]);
+    out.push_back(const_cast<qxLog*>(*runs[best].first++));
   }
 }
 
@@ -253,40 +358,84 @@ void qxLogTextDeleter::operator()(std::string* text) const {
   slot->KeepText(text);
 }
 
-void* qxLog::operator new(std::size_t size) {
-  if (size == sizeof(qxLog)) {
-    if (qxLogThreadSlot* slot = CurrentSlot()) {
-      if (void* block = slot->TakeBlock()) return block;
-    }
-  }
-  return ::operator new(size);
+void* qxLog::operator new(std::size_t size) { return ::operator new(size); }
+
+void qxLog::_Free(qxLog* entry) {
+  delete entry->_text.release();
+  entry->~qxLog();
+  ::operator delete(entry);
 }
 
 void qxLog::operator delete(void* memory) noexcept { ::operator delete(memory); }
 
+qxLog* qxLog::_FromRecord(const qxLogRecord& record, const char* characters) {
+  qxLog* entry = nullptr;
+  {
+    EntryStock& stock = Stock();
+    qxSpinLockGuard guard(stock.lock);
+    if (!stock.entries.empty()) {
+      entry = stock.entries.back();
+      stock.entries.pop_back();
+    }
+  }
+  if (entry == nullptr) entry = new qxLog(_BlankTag());
+  entry->_recycled = true;
+  entry->_level = qxLogLevelEnum(static_cast<qxEnumValue>(record.level));
+  entry->_sourceFile = record.sourceFile;
+  entry->_line = record.line;
+  entry->_destinationUserID = UserID(record.destinationUserID);
+  entry->_timeStamp = qxTimeStamp(record.seconds, record.nanoseconds);
+  entry->_threadIndex = record.threadIndex;
+  entry->_threadCPU = record.threadCPU;
+  if (record.textLength == kAbsent) {
+    delete entry->_text.release();
+  } else {
+    if (!entry->_text || entry->_text->capacity() > kLargestRecycledText) {
+      delete entry->_text.release();
+      std::string* text = new std::string();
+      text->reserve(kReservedTextCharacters);
+      entry->_text.reset(text);
+    }
+    entry->_text->assign(characters, record.textLength);
+    characters += record.textLength;
+  }
+  if (record.applicationLength == kAbsent) {
+    entry->_sourceApplication.reset();
+  } else {
+    if (!entry->_sourceApplication) entry->_sourceApplication = std::make_unique<std::string>();
+    entry->_sourceApplication->assign(characters, record.applicationLength);
+  }
+  return entry;
+}
+
 void qxLog::_DeleteEntries(std::vector<qxLog*>& entries) {
-  // Entries go back whole, in chunks, to the slot of the thread that handed
-  // them over; consecutive entries mostly share one.
+  // Entries a taker built go back to the stock for the next ones; the others
+  // are freed. Their texts go nowhere else, so no thread's spare texts are
+  // touched here.
   constexpr size_t kChunk = 256;
   qxLog* chunk[kChunk];
   size_t count = 0;
-  qxLogThreadSlot* home = nullptr;
   auto flush = [&] {
-    if (home != nullptr) {
-      home->GiveBack(chunk, count);
-    } else {
-      for (size_t i = 0; i < count; ++i) qxLogThreadSlot::Free(chunk[i]);
+    size_t kept = 0;
+    {
+      EntryStock& stock = Stock();
+      qxSpinLockGuard guard(stock.lock);
+      const size_t room = stock.entries.size() < kSpareEntryLimit ? kSpareEntryLimit - stock.entries.size() : 0;
+      kept = count < room ? count : room;
+      stock.entries.insert(stock.entries.end(), chunk, chunk + kept);
     }
+    for (size_t i = kept; i < count; ++i) qxLog::_Free(chunk[i]);
     count = 0;
   };
   for (qxLog* entry : entries) {
-    if (entry->_home != home || count == kChunk) {
-      flush();
-      home = entry->_home;
+    if (!entry->_recycled) {
+      qxLog::_Free(entry);
+      continue;
     }
     chunk[count++] = entry;
+    if (count == kChunk) flush();
   }
-  flush();
+  if (count > 0) flush();
   entries.clear();
 }
 
@@ -315,6 +464,15 @@ qxLog::qxLog(qxLog& other)
       _threadIndex(other._threadIndex),
       _threadCPU(other._threadCPU),
       _sourceApplication(std::move(other._sourceApplication)) {}
+
+qxLog::qxLog(_BlankTag)
+    : _level(),
+      _text(nullptr),
+      _sourceFile(nullptr),
+      _line(0),
+      _timeStamp(0, 0),
+      _threadIndex(0),
+      _threadCPU(0) {}
 
 qxLog::~qxLog() = default;
 
@@ -374,16 +532,19 @@ qxLogEntriesQueue::~qxLogEntriesQueue() {
 }
 
 void qxLogEntriesQueue::Push(qxLog& entry) {
-  // The copy is made before the lock: the lock covers the vector alone.
-  qxLog* copy = entry.CreateCopyWithOwnershipTransfer();
   if (_threadSlots) {
-    if (qxLogThreadSlot* slot = CurrentSlot()) {
-      copy->_home = slot;
-      qxSpinLockGuard guard(slot->lock);
-      slot->pending.push_back(copy);
+    qxLogThreadSlot* slot = CurrentSlot();
+    if (slot != nullptr && slot->Fits(entry)) {
+      // The characters are copied and the text stays with the thread for its
+      // next statement; the entry no longer has one, as after any hand-over.
+      slot->Push(entry);
+      entry._text.reset();
+      entry._sourceApplication.reset();
       return;
     }
   }
+  // The copy is made before the lock: the lock covers the vector alone.
+  qxLog* copy = entry.CreateCopyWithOwnershipTransfer();
   qxSpinLockGuard guard(_lock);
   _entries.push_back(copy);
 }
@@ -406,36 +567,40 @@ void qxLogEntriesQueue::Swap(std::vector<qxLog*>& entries) {
     // Whatever the caller held takes the place of what it receives.
     _entries.insert(_entries.end(), given.begin(), given.end());
   }
-  // Held for the whole swap: one taker at a time uses the slots' drained
-  // storage.
   SlotRegistry& registry = Slots();
   qxMutexGuard registryGuard(registry.mutex);
-  std::vector<std::vector<qxLog*>*> runs;
+  // Each slot's entries in order, one run per slot, then merged.
+  std::vector<std::pair<size_t, size_t>> bounds;
   for (qxLogThreadSlot* slot : registry.slots) {
-    {
-      qxSpinLockGuard guard(slot->lock);
-      if (slot->pending.empty()) continue;
-      slot->pending.swap(slot->drained);
-    }
-    runs.push_back(&slot->drained);
+    const size_t begin = entries.size();
+    slot->Drain(entries);
+    if (entries.size() > begin) bounds.emplace_back(begin, entries.size());
   }
-  if (!shared.empty()) runs.push_back(&shared);
-  if (!runs.empty()) MergeRuns(runs, entries);
-  for (qxLogThreadSlot* slot : registry.slots) slot->drained.clear();
+  if (!shared.empty()) {
+    bounds.emplace_back(entries.size(), entries.size() + shared.size());
+    entries.insert(entries.end(), shared.begin(), shared.end());
+  }
+  if (bounds.size() < 2) return;
+  std::vector<std::pair<const qxLog* const*, const qxLog* const*>> runs;
+  for (const auto& [begin, end] : bounds) runs.emplace_back(entries.data() + begin, entries.data() + end);
+  std::vector<qxLog*> merged;
+  MergeRuns(runs, merged);
+  entries.swap(merged);
 }
 
 void qxLogEntriesQueue::_ReleaseEndedSlots() {
   if (!_threadSlots) return;
   SlotRegistry& registry = Slots();
   qxMutexGuard registryGuard(registry.mutex);
-  auto ended = [](qxLogThreadSlot* slot) {
-    qxSpinLockGuard guard(slot->lock);
-    return slot->ended && slot->pending.empty();
-  };
   std::vector<qxLogThreadSlot*> kept;
   kept.reserve(registry.slots.size());
   for (qxLogThreadSlot* slot : registry.slots) {
-    if (ended(slot)) {
+    bool ended = false;
+    {
+      qxSpinLockGuard guard(slot->lock);
+      ended = slot->ended;
+    }
+    if (ended && slot->IsDrained()) {
       delete slot;
     } else {
       kept.push_back(slot);

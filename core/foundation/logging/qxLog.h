@@ -29,6 +29,7 @@ class qxMoney;
 class qxLogDevice;
 class qxLogManager;
 class qxLogThreadSlot;
+struct qxLogRecord;
 
 // Characters that need not be terminated, and their count; NULs included.
 class QX_CORE_API qxLogCharLenPair {
@@ -58,9 +59,8 @@ class QX_CORE_API qxLog {
  public:
   using UserID = qxValueWrapper<unsigned int, -1, -2>;
 
-  // Heap copies come from the handing-over thread's spare entry blocks, which
-  // the writer gives back once the entries are written: the writer frees no
-  // memory that a statement's thread must take back.
+  // Heap entries are made and reused by the takers of the queue (the writer),
+  // never by a statement's thread.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory) noexcept;
 
@@ -159,10 +159,16 @@ class QX_CORE_API qxLog {
 
   // Takes over the other entry's strings, leaving it without text.
   qxLog(qxLog& other);
+  // An entry a taker fills from a queued record.
+  struct _BlankTag {};
+  explicit qxLog(_BlankTag);
+  static qxLog* _FromRecord(const qxLogRecord& record, const char* characters);
+  // Deletes the entry, freeing its text without keeping it for the calling
+  // thread.
+  static void _Free(qxLog* entry);
 
-  // Deletes every entry and empties the vector: queued copies go back whole,
-  // a chunk at a time, to the threads that handed them over, which reuse
-  // their texts and blocks.
+  // Deletes every entry and empties the vector; entries a taker built are
+  // kept, a chunk at a time, for the next ones.
   static void _DeleteEntries(std::vector<qxLog*>& entries);
 
   void _Flush();
@@ -182,9 +188,9 @@ class QX_CORE_API qxLog {
   uint32_t _threadIndex;
   uint32_t _threadCPU;
   std::unique_ptr<std::string> _sourceApplication;
-  // A queued copy: the slot of the thread that handed it over, which gets
-  // its storage back. Null otherwise.
-  qxLogThreadSlot* _home = nullptr;
+  // Built by a taker from a queued record: goes back to the takers' stock
+  // when deleted with the others of its batch.
+  bool _recycled = false;
 };
 
 // Entries waiting for the writer. The manager's queue gives every handing-over
