@@ -629,9 +629,13 @@ TEST_F(LogManagerFixture, QueuedEntriesKeepEveryField) {
   }
   manager.WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
   manager.UnregisterLogDevice(&fields);
-  std::lock_guard<std::mutex> lock(fields.mutex);
-  ASSERT_EQ(fields.written.size(), 2u);
-  const FieldDevice::Fields& a = fields.written[0];
+  std::vector<FieldDevice::Fields> written;
+  {
+    std::lock_guard<std::mutex> lock(fields.mutex);
+    written = fields.written;
+  }
+  ASSERT_EQ(written.size(), 2u);
+  const FieldDevice::Fields& a = written[0];
   EXPECT_EQ(a.level, static_cast<uint32_t>(QX_LOG_LEVEL_WRN));
   EXPECT_EQ(a.file, "fields.cpp");
   EXPECT_EQ(a.line, 11u);
@@ -640,7 +644,7 @@ TEST_F(LogManagerFixture, QueuedEntriesKeepEveryField) {
   EXPECT_EQ(a.seconds, first.GetAsTimeValue());
   EXPECT_EQ(a.nanoseconds, first.GetNanoseconds());
   EXPECT_EQ(a.text, std::string(withNul, 3));
-  const FieldDevice::Fields& b = fields.written[1];
+  const FieldDevice::Fields& b = written[1];
   EXPECT_EQ(b.level, static_cast<uint32_t>(QX_LOG_LEVEL_ERR));
   EXPECT_EQ(b.line, 12u);
   EXPECT_EQ(b.userID, 7u);
