@@ -1,6 +1,8 @@
 // Pelmora: exports the trading limits of accounts and users as CSV and
-// imports them from CSV files through the client API. One command per run;
-// the exit code tells only whether the API could be used (0) or not (-1).
+// imports them from CSV files through the client API. One command per run.
+// Exit codes: 0 the command did all it was asked; 1 it failed in part or
+// whole; 2 the command line was refused; 255 the API could not be created or
+// the log-in failed.
 #include <atomic>
 #include <csignal>
 #include <cstdint>
@@ -17,6 +19,11 @@ namespace {
 
 // API application type under which Pelmora registers with the client API.
 constexpr unsigned int PELMORA_API_APPLICATION_TYPE = 1353895;
+
+constexpr int EXIT_DONE = 0;
+constexpr int EXIT_COMMAND_FAILED = 1;
+constexpr int EXIT_COMMAND_REFUSED = 2;
+constexpr int EXIT_NO_API = -1;  // 255 to the shell
 
 // Set by SIGINT and SIGTERM; the command runs to its end all the same.
 std::atomic<uint8_t> g_stopRequested{0};
@@ -37,7 +44,7 @@ int main(int /*argc*/, char** argv, char** envp) {
   if (!created.IsOK()) {
     std::printf("Failed to initialise Korvane API. Error: %s\n", created.GetLongDescription().c_str());
     std::fflush(stdout);
-    return -1;
+    return EXIT_NO_API;
   }
 
   std::signal(SIGINT, OnSignal);
@@ -46,17 +53,25 @@ int main(int /*argc*/, char** argv, char** envp) {
   qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
   std::string userName = args.GetEnvValue("KVX_USERNAME");
   std::string password = args.GetEnvValue("KVX_PASSWORD");
-  qxErrorEnum status = api.Login(userName, password);
+  const qxErrorEnum loggedIn = api.Login(userName, password);
   // The password is not needed after the log-in.
   password.assign(password.size(), '\0');
   password.clear();
-  if (!status.IsOK()) {
-    std::printf("Failed to login. Error: %s\n", status.GetLongDescription().c_str());
+  int exitCode = EXIT_NO_API;
+  if (!loggedIn.IsOK()) {
+    std::printf("Failed to login. Error: %s\n", loggedIn.GetLongDescription().c_str());
     std::fflush(stdout);
   } else {
-    status = application.Run();
+    const qxErrorEnum ran = application.Run();
+    if (ran.IsOK()) {
+      exitCode = EXIT_DONE;
+    } else if (ran.GetValue() == QX_ERR_INVALID_PARAMETER) {
+      exitCode = EXIT_COMMAND_REFUSED;
+    } else {
+      exitCode = EXIT_COMMAND_FAILED;
+    }
     (void)api.Logout();
   }
   (void)api.Destroy();
-  return status.IsOK() ? 0 : -1;
+  return exitCode;
 }

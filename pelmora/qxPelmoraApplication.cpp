@@ -38,11 +38,28 @@ qxErrorEnum qxPelmoraApplication::Initialise() { return qxErrorEnum(); }
 qxErrorEnum qxPelmoraApplication::Terminate() { return qxErrorEnum(); }
 
 qxErrorEnum qxPelmoraApplication::Run() {
-  if (!ValidateArguments()) return qxErrorEnum();
+  _outcome = Outcome::DONE;
+  _Dispatch();
+  switch (_outcome) {
+    case Outcome::DONE:
+      break;
+    case Outcome::FAILED:
+      return qxErrorEnum(QX_ERR_UNSPECIFIED);
+    case Outcome::REFUSED:
+      return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+  }
+  return qxErrorEnum();
+}
+
+void qxPelmoraApplication::_Dispatch() {
+  if (!ValidateArguments()) {
+    _Refuse();
+    return;
+  }
 
   if (IsDefined(HELP_SHORT) || IsDefined(HELP)) {
     PrintUsage();
-    return qxErrorEnum();
+    return;
   }
 
   const bool isExport = IsDefined(EXPORT);
@@ -50,7 +67,8 @@ qxErrorEnum qxPelmoraApplication::Run() {
   if (!isExport && !isImport) {
     std::cout << "Valid command not specified" << std::endl;
     PrintUsage();
-    return qxErrorEnum();
+    _Refuse();
+    return;
   }
 
   const bool accountModifier = IsDefined(ACCOUNT) || IsDefined(ACCOUNT_P_AND_L) || IsDefined(ACCOUNT_CLIP);
@@ -62,18 +80,20 @@ qxErrorEnum qxPelmoraApplication::Run() {
       ExportUserLimits();
     } else {
       std::cout << "Valid command modifier not specifed" << std::endl;
+      _Refuse();
     }
-    return qxErrorEnum();
+    return;
   }
 
   if (!accountModifier && !IsDefined(USER)) {
     std::cout << "Vaild command modifier not specified." << std::endl;
+    _Refuse();
   } else if (IsDefined(FILE_NAME)) {
     ImportLimits();
   } else {
     std::cout << "Valid filename not specified." << std::endl;
+    _Refuse();
   }
-  return qxErrorEnum();
 }
 
 bool qxPelmoraApplication::ValidateArguments() {

@@ -29,7 +29,12 @@ class qxPelmoraApplication {
   // Both succeed and do nothing.
   virtual qxErrorEnum Initialise();
   virtual qxErrorEnum Terminate();
-  // The command dispatch; always answers success, whatever happened.
+  // The command dispatch. Success when the command did all it was asked;
+  // QX_ERR_INVALID_PARAMETER when the command line was refused (unknown
+  // word, missing command, modifier, file or selection); QX_ERR_UNSPECIFIED
+  // when the command failed in part or whole (a file not loaded, a row
+  // failed, an update refused, nodes or limits not retrieved). The messages
+  // are the same either way.
   virtual qxErrorEnum Run();
 
   // True when every option name of the command line is one of the known
@@ -51,6 +56,15 @@ class qxPelmoraApplication {
   void ExportLimitsForUser(const qxUserID& userID);
 
  private:
+  // What the running command came to; a refusal is not turned into a failure.
+  enum class Outcome { DONE, FAILED, REFUSED };
+  void _Dispatch();
+  void _Refuse() { _outcome = Outcome::REFUSED; }
+  void _Fail() {
+    if (_outcome == Outcome::DONE) _outcome = Outcome::FAILED;
+  }
+
+  Outcome _outcome = Outcome::DONE;
   std::set<std::string> _commands;
   std::set<std::string> _modifiers;
   std::set<std::string> _parameters;

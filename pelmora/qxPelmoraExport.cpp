@@ -8,6 +8,7 @@
 #include "qxCmdLineArgs.h"
 #include "qxLimit.h"
 #include "qxPelmoraApplication.h"
+#include "qxPelmoraText.h"
 #include "qxPelmoraWords.h"
 #include "qxSecurityInterface.h"
 #include "qxStringHelper.h"
@@ -39,18 +40,23 @@ std::string EnumText(const qxEnum& value, bool useCodes) {
   return useCodes ? value.GetShortDescription() : value.GetLongDescription();
 }
 
-std::string ProductText(const qxLimit& limit) { return limit.GetProductID().GetAsString(); }
+// Names and product IDs come from the trading system as they were entered;
+// a control character in one must not start a new line (a forged row).
+std::string ProductText(const qxLimit& limit) {
+  return qxPelmoraText::GetAsExportField(limit.GetProductID().GetAsString());
+}
+std::string NameText(const std::string& name) { return qxPelmoraText::GetAsExportField(name); }
 
 std::string LineOf(const qxLimitByAccount& limit, bool useCodes) {
   const qxAccountID& id = limit.GetAccountID();
-  return IDText(id.GetID()) + "," + id.GetAccountNodeName() + "," + ProductText(limit) + "," +
+  return IDText(id.GetID()) + "," + NameText(id.GetAccountNodeName()) + "," + ProductText(limit) + "," +
          VolumeText(limit.GetMaxLongPosition()) + "," + VolumeText(limit.GetMaxShortPosition()) + "," +
          EnumText(limit.GetLimitType(), useCodes) + "," + EnumText(limit.GetLimitWildcardAggregation(), useCodes);
 }
 
 std::string LineOf(const qxLimitByAccountPAndL& limit, bool useCodes) {
   const qxAccountID& id = limit.GetAccountID();
-  return IDText(id.GetID()) + "," + id.GetAccountNodeName() + "," + ProductText(limit) + "," +
+  return IDText(id.GetID()) + "," + NameText(id.GetAccountNodeName()) + "," + ProductText(limit) + "," +
          EnumText(limit.GetAction(), useCodes) + "," + limit.GetMaxLossTotalDayPAndL().GetAsString('.') + "," +
          limit.GetMaxLossTotalDayPercent().GetAsString('.') + "," + limit.GetMaxLossTotalPAndL().GetAsString('.') +
          "," + VolumeText(limit.GetMaxSpreads()) + "," + VolumeText(limit.GetMaxOutrights()) + "," +
@@ -59,13 +65,13 @@ std::string LineOf(const qxLimitByAccountPAndL& limit, bool useCodes) {
 
 std::string LineOf(const qxLimitByAccountClip& limit, bool useCodes) {
   const qxAccountID& id = limit.GetAccountID();
-  return IDText(id.GetID()) + "," + id.GetAccountNodeName() + "," + ProductText(limit) + "," +
+  return IDText(id.GetID()) + "," + NameText(id.GetAccountNodeName()) + "," + ProductText(limit) + "," +
          VolumeText(limit.GetOrderClipLimit()) + "," + EnumText(limit.GetLimitType(), useCodes);
 }
 
 std::string LineOf(const qxLimitByUser& limit, bool useCodes) {
   const qxUserID& id = limit.GetUserID();
-  return IDText(id.GetID()) + "," + id.GetUserNodeName() + "," + ProductText(limit) + "," +
+  return IDText(id.GetID()) + "," + NameText(id.GetUserNodeName()) + "," + ProductText(limit) + "," +
          VolumeText(limit.GetOrderClipLimit()) + "," + EnumText(limit.GetLimitType(), useCodes);
 }
 
@@ -104,7 +110,7 @@ void qxPelmoraApplication::ExportAccountLimits() {
   if (IsDefined(ALL_ACCOUNTS)) {
     std::vector<qxAccountNodeDefinition*> roots;
     std::vector<qxAccountNodeDefinition*> flat;
-    (void)qxSecurityInterface::GetInstance().GetActiveAccountNodes(roots);
+    if (!qxSecurityInterface::GetInstance().GetActiveAccountNodes(roots).IsOK()) _Fail();
     qxSecurityInterface::FlattenAccountNodeTree(roots, flat);
     CollectNodeIDs(flat, ids);
   } else if (IsDefined(ACCOUNT_ID)) {
@@ -112,6 +118,7 @@ void qxPelmoraApplication::ExportAccountLimits() {
   } else {
     std::cout << "Valid account selection not specified" << std::endl;
     PrintUsage();
+    _Refuse();
     return;
   }
   for (const qxUIntWrapper& id : ids) ExportLimitsForAccount(qxAccountID(id));
@@ -122,7 +129,7 @@ void qxPelmoraApplication::ExportUserLimits() {
   if (IsDefined(ALL_USERS)) {
     std::vector<qxUserNodeDefinition*> roots;
     std::vector<qxUserNodeDefinition*> flat;
-    (void)qxSecurityInterface::GetInstance().GetActiveUserNodes(roots, false);
+    if (!qxSecurityInterface::GetInstance().GetActiveUserNodes(roots, false).IsOK()) _Fail();
     qxSecurityInterface::FlattenUserNodeTree(roots, flat);
     CollectNodeIDs(flat, ids);
   } else if (IsDefined(USER_ID)) {
@@ -130,6 +137,7 @@ void qxPelmoraApplication::ExportUserLimits() {
   } else {
     std::cout << "Valid user selection not specified" << std::endl;
     PrintUsage();
+    _Refuse();
     return;
   }
   for (const qxUIntWrapper& id : ids) ExportLimitsForUser(qxUserID(id));
@@ -140,18 +148,19 @@ void qxPelmoraApplication::ExportLimitsForAccount(const qxAccountID& accountID) 
   const bool excludeInherited = IsDefined(EXCLUDE_INHERITED);
   const uint32_t askedID = accountID.GetID().GetValue();
   qxClientLimitInterface& limits = qxClientLimitInterface::GetInstance();
-  // Only the first kind given is exported.
+  // Only the first kind given is exported. A snapshot that fails prints what
+  // it holds (nothing, as a rule) and the command counts as failed.
   if (IsDefined(ACCOUNT)) {
     std::vector<qxLimitByAccount*> snapshot;
-    (void)limits.GetLimitByAccountSnapshot(accountID, snapshot);
+    if (!limits.GetLimitByAccountSnapshot(accountID, snapshot).IsOK()) _Fail();
     WriteLimits(snapshot, askedID, useCodes, excludeInherited);
   } else if (IsDefined(ACCOUNT_P_AND_L)) {
     std::vector<qxLimitByAccountPAndL*> snapshot;
-    (void)limits.GetLimitByAccountPAndLSnapshot(accountID, snapshot);
+    if (!limits.GetLimitByAccountPAndLSnapshot(accountID, snapshot).IsOK()) _Fail();
     WriteLimits(snapshot, askedID, useCodes, excludeInherited);
   } else if (IsDefined(ACCOUNT_CLIP)) {
     std::vector<qxLimitByAccountClip*> snapshot;
-    (void)limits.GetLimitByAccountClipSnapshot(accountID, snapshot);
+    if (!limits.GetLimitByAccountClipSnapshot(accountID, snapshot).IsOK()) _Fail();
     WriteLimits(snapshot, askedID, useCodes, excludeInherited);
   }
 }
@@ -160,6 +169,6 @@ void qxPelmoraApplication::ExportLimitsForUser(const qxUserID& userID) {
   const bool useCodes = IsDefined(USE_CODES);
   const bool excludeInherited = IsDefined(EXCLUDE_INHERITED);
   std::vector<qxLimitByUser*> snapshot;
-  (void)qxClientLimitInterface::GetInstance().GetLimitByUserSnapshot(userID, snapshot);
+  if (!qxClientLimitInterface::GetInstance().GetLimitByUserSnapshot(userID, snapshot).IsOK()) _Fail();
   WriteLimits(snapshot, userID.GetID().GetValue(), useCodes, excludeInherited);
 }

@@ -23,6 +23,7 @@
 #include "qxLimitImportRecord.h"
 #include "qxMoney.h"
 #include "qxPelmoraApplication.h"
+#include "qxPelmoraText.h"
 #include "qxPelmoraWords.h"
 #include "qxProductCache.h"
 #include "qxSecurityInterface.h"
@@ -291,12 +292,14 @@ struct qxUserKind {
   }
 };
 
+// A row is echoed with its control characters made harmless: the file may
+// hold anything, and the echo goes to the operator's terminal.
 template <typename LimitT>
 void PrintFailedRows(const qxLimitImportGroup<LimitT>& group) {
   std::string rowText;
   for (const auto& record : group.records) {
     record->row->GetRowData(rowText, ',');
-    std::cout << rowText << ",FAILED," << record->reason << std::endl;
+    std::cout << qxPelmoraText::GetAsEcho(rowText) << ",FAILED," << record->reason << std::endl;
   }
 }
 
@@ -305,13 +308,14 @@ void PrintSucceededRows(const qxLimitImportGroup<LimitT>& group) {
   std::string rowText;
   for (const auto& record : group.records) {
     record->row->GetRowData(rowText, ',');
-    std::cout << rowText << ",SUCCESS," << std::endl;
+    std::cout << qxPelmoraText::GetAsEcho(rowText) << ",SUCCESS," << std::endl;
   }
 }
 
-// Sends one valid group in one update call and prints its result lines.
+// Sends one valid group in one update call and prints its result lines;
+// false when the update was refused.
 template <typename KindT>
-void SendGroup(uint32_t id, qxLimitImportGroup<typename KindT::Limit>& group) {
+bool SendGroup(uint32_t id, qxLimitImportGroup<typename KindT::Limit>& group) {
   using Limit = typename KindT::Limit;
   std::vector<Limit*> limits;
   limits.reserve(group.records.size());
@@ -321,7 +325,7 @@ void SendGroup(uint32_t id, qxLimitImportGroup<typename KindT::Limit>& group) {
   const qxErrorEnum result = KindT::Send(typename KindT::ID(qxUIntWrapper(id)), limits, rejected);
   if (result.IsOK()) {
     PrintSucceededRows(group);
-    return;
+    return true;
   }
   const std::string& failureText = result.GetLongDescription();
   if (!KindT::HAS_REJECTED || rejected.empty() || rejected.front() == nullptr) {
@@ -334,10 +338,12 @@ void SendGroup(uint32_t id, qxLimitImportGroup<typename KindT::Limit>& group) {
     }
   }
   PrintFailedRows(group);
+  return false;
 }
 
+// Checks, groups, sends and reports the rows; false when any row failed.
 template <typename KindT>
-void ImportRows(const qxCSVFileReader& reader, const qxImportContext& context, bool simulate) {
+bool ImportRows(const qxCSVFileReader& reader, const qxImportContext& context, bool simulate) {
   using Limit = typename KindT::Limit;
   std::map<uint32_t, std::unique_ptr<qxLimitImportGroup<Limit>>> groups;
   const uint32_t rowCount = static_cast<uint32_t>(reader.GetRowCount());
@@ -356,15 +362,18 @@ void ImportRows(const qxCSVFileReader& reader, const qxImportContext& context, b
   }
 
   // Ascending ID order, each group's rows in file order.
+  bool allStored = true;
   for (auto& [id, group] : groups) {
     if (group->failed) {
       PrintFailedRows(*group);
+      allStored = false;
     } else if (simulate) {
       PrintSucceededRows(*group);
-    } else {
-      SendGroup<KindT>(id, *group);
+    } else if (!SendGroup<KindT>(id, *group)) {
+      allStored = false;
     }
   }
+  return allStored;
 }
 
 // The IDs of every node of the active trees. The nodes received are freed
@@ -399,6 +408,7 @@ void qxPelmoraApplication::ImportLimits() {
     std::vector<qxUserNodeDefinition*> roots;
     if (!security.GetActiveUserNodes(roots, false).IsOK()) {
       std::cout << "Failed to retrieve list of active user nodes" << std::endl;
+      _Fail();
       return;
     }
     CollectActiveIDs(roots, &qxSecurityInterface::FlattenUserNodeTree, validIDs);
@@ -406,6 +416,7 @@ void qxPelmoraApplication::ImportLimits() {
     std::vector<qxAccountNodeDefinition*> roots;
     if (!security.GetActiveAccountNodes(roots).IsOK()) {
       std::cout << "Failed to retrieve list of active account nodes" << std::endl;
+      _Fail();
       return;
     }
     CollectActiveIDs(roots, &qxSecurityInterface::FlattenAccountNodeTree, validIDs);
@@ -415,6 +426,7 @@ void qxPelmoraApplication::ImportLimits() {
   qxCSVFileReader reader(',', false, new qxCSVFileReaderCallback());
   if (!reader.ReadFile(fileName).IsOK()) {
     std::cout << "Failed to load file '" << fileName << "'" << std::endl;
+    _Fail();
     return;
   }
 
@@ -423,13 +435,15 @@ void qxPelmoraApplication::ImportLimits() {
   context.validIDs = &validIDs;
   context.disableProductValidation = disableProductValidation;
   context.productChecks = &productChecks;
+  bool allStored;
   if (account) {
-    ImportRows<qxAccountKind>(reader, context, simulate);
+    allStored = ImportRows<qxAccountKind>(reader, context, simulate);
   } else if (accountPAndL) {
-    ImportRows<qxAccountPAndLKind>(reader, context, simulate);
+    allStored = ImportRows<qxAccountPAndLKind>(reader, context, simulate);
   } else if (accountClip) {
-    ImportRows<qxAccountClipKind>(reader, context, simulate);
+    allStored = ImportRows<qxAccountClipKind>(reader, context, simulate);
   } else {
-    ImportRows<qxUserKind>(reader, context, simulate);
+    allStored = ImportRows<qxUserKind>(reader, context, simulate);
   }
+  if (!allStored) _Fail();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs
-# every test: the plain build, the AddressSanitizer + UndefinedBehaviorSanitizer
-# build, and the ThreadSanitizer build of the concurrency tests.
+# Installs what is needed, then builds and runs every test: the plain build,
+# the AddressSanitizer + UndefinedBehaviorSanitizer build, and the
+# ThreadSanitizer build of the concurrency tests (only those programs and what
+# they link are built for it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,6 +13,10 @@ bash scripts/setup.sh
 for preset in debug asan-ubsan tsan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = tsan ]; then
+    cmake --build --preset "$preset" -j "$jobs" --target kvx_concurrency_tests
+  else
+    cmake --build --preset "$preset" -j "$jobs"
+  fi
   ctest --preset "$preset" -j "$jobs"
 done

@@ -8,6 +8,7 @@
 #include "qxEnvironmentKeys.h"
 #include "qxKvxPassword.h"
 #include "qxKvxSession.h"
+#include "qxLog.h"
 #include "qxProductCache.h"
 
 qxAPIShutdownCallback::~qxAPIShutdownCallback() = default;
@@ -98,6 +99,20 @@ qxInternalAPISettings& qxInternalAPISettings::GetInstance() {
 
 // ---- API ----
 
+namespace {
+
+// The one Error line that says why the API cannot be created, written out
+// before the caller reports the failure; answers the error.
+qxErrorEnum _RefuseCreate(const std::string& reason, qxEnumValue error) {
+  qxClientLog::_Write(QX_LOG_LEVEL_ERR, reason, "qxAPI", __LINE__);
+  if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR))) {
+    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper(5.0));
+  }
+  return qxErrorEnum(error);
+}
+
+}  // namespace
+
 qxAPI& qxAPI::GetInstance() {
   static qxAPI* api = new qxAPI();
   return *api;
@@ -111,22 +126,37 @@ qxErrorEnum qxAPI::Create(const std::string& applicationName, const qxApplicatio
   std::lock_guard<std::recursive_mutex> guard(session.mutex);
   if (session.created) return qxErrorEnum(QX_ERR_ALREADY_INITIALISED);
   const std::string path = qxCmdLineArgs::GetInstance().GetEnvValue(KVX_DB_CONNECTION);
-  switch (session.store.Open(path)) {
+  const std::string setting = std::string(KVX_DB_CONNECTION) + " '" + path + "'";
+  qxErrorEnum refused;
+  switch (path.empty() ? qxKvxStore::OpenResult::INVALID_PATH : session.store.Open(path)) {
     case qxKvxStore::OpenResult::OK:
       break;
     case qxKvxStore::OpenResult::INVALID_PATH:
-      qxClientLog::Debug("API not created: KVX_DB_CONNECTION is unset or not a plain file name");
-      return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+      refused = _RefuseCreate(path.empty() ? std::string(KVX_DB_CONNECTION) + " is not set"
+                                           : setting + " is not a plain file path",
+                              QX_ERR_INVALID_PARAMETER);
+      break;
     case qxKvxStore::OpenResult::CANNOT_OPEN:
-      qxClientLog::Debug("API not created: cannot open database " + path);
-      return qxErrorEnum(QX_ERR_FAILED_TO_OPEN_FILE);
+      refused = _RefuseCreate(setting + " cannot be opened: " + session.store.GetLastError(),
+                              QX_ERR_FAILED_TO_OPEN_FILE);
+      break;
+    case qxKvxStore::OpenResult::EMPTY_FILE:
+      refused = _RefuseCreate(setting + " is an empty file, not a Korvane database",
+                              QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM);
+      break;
     case qxKvxStore::OpenResult::NOT_A_DATABASE:
-      qxClientLog::Debug("API not created: not a database: " + path);
-      return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
+      refused = _RefuseCreate(setting + " is not a database", QX_ERR_DB_GENERAL_ERROR);
+      break;
+    case qxKvxStore::OpenResult::FOREIGN_SCHEMA:
+      refused = _RefuseCreate(setting + " is not a Korvane database", QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM);
+      break;
     case qxKvxStore::OpenResult::WRONG_VERSION:
-      qxClientLog::Debug("API not created: schema of another version in " + path);
-      return qxErrorEnum(QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM);
+      refused = _RefuseCreate(setting + " holds a Korvane database of another schema version (this library reads " +
+                                  std::to_string(qxKvxStore::SCHEMA_VERSION) + ")",
+                              QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM);
+      break;
   }
+  if (!refused.IsOK()) return refused;
   session.created = true;
   qxClientLog::Debug("API created for " + applicationName);
   return qxErrorEnum();

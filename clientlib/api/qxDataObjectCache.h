@@ -433,8 +433,8 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
     }
     if (subscribed) (void)subscription->Unsubscribe();
     delete subscription;
-    qxClientLog::Error("Failed to add subscription in data object cache. Key: " + subscriptionKey +
-                       ", Error: " + error.GetShortDescription());
+    qxClientLog::Error("Failed to add subscription in data object cache. Key: " + subscriptionKey + ", Error: ",
+                       error);
     return error;
   }
 

@@ -79,8 +79,14 @@ bool OpenStore(qxKvxStore& store, const std::string& path, std::string& error) {
     case qxKvxStore::OpenResult::CANNOT_OPEN:
       error = "cannot open database '" + path + "': " + store.GetLastError();
       break;
+    case qxKvxStore::OpenResult::EMPTY_FILE:
+      error = "'" + path + "' is an empty file, not a database";
+      break;
     case qxKvxStore::OpenResult::NOT_A_DATABASE:
       error = "'" + path + "' is not a database";
+      break;
+    case qxKvxStore::OpenResult::FOREIGN_SCHEMA:
+      error = "'" + path + "' is not a Korvane database";
       break;
     case qxKvxStore::OpenResult::WRONG_VERSION:
       error = "'" + path + "' has no schema of version " + std::to_string(qxKvxStore::SCHEMA_VERSION);
@@ -95,6 +101,9 @@ int AddUser(qxKvxStore& store, const std::vector<std::string>& args) {
   if (args.size() < 2 || !ParseID(args[0], node.id)) return Fail("a user ID from 1 to 4294967293 is required");
   node.name = args[1];
   if (node.name.empty()) return Fail("a user name is required");
+  if (qxKvxStore::HoldsControlCharacter(node.name)) {
+    return Fail("a user name must not hold control characters (line ends, tabs, escapes)");
+  }
   node.nodeType = QX_USER_NODE_TYPE_USER_NODE;
   node.state = QX_USER_NODE_STATE_ACTIVE;
   bool superUser = false;

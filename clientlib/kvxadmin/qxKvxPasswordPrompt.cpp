@@ -75,8 +75,8 @@ bool ReadNewPassword(std::string& password, std::string& error) {
     error = "no password on standard input";
     return false;
   }
-  if (password.empty()) {
-    error = "an empty password is not allowed";
+  if (!qxKvxPassword::IsAcceptableNewPassword(password, error)) {
+    qxKvxPassword::Wipe(password);
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace qxKvxPassword {
 
@@ -38,6 +39,30 @@ bool _Crypt(const std::string& password, const std::string& setting, std::string
 }
 
 }  // namespace
+
+bool IsAcceptableNewPassword(const std::string& password, std::string& reason) {
+  reason.clear();
+  if (password.empty()) {
+    reason = "an empty password is not allowed";
+    return false;
+  }
+  size_t characters = 0;
+  bool onlyBlanks = true;
+  for (char c : password) {
+    // A UTF-8 continuation byte belongs to the character before it.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r' && c != '\n') onlyBlanks = false;
+  }
+  if (onlyBlanks) {
+    reason = "a password made only of blanks is not allowed";
+    return false;
+  }
+  if (characters < MIN_PASSWORD_LENGTH) {
+    reason = "a password needs at least " + std::to_string(MIN_PASSWORD_LENGTH) + " characters";
+    return false;
+  }
+  return true;
+}
 
 bool Hash(const std::string& password, std::string& hash) {
   hash.clear();

@@ -3,9 +3,18 @@
 // differ. Neither function logs or keeps what it is given.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace qxKvxPassword {
+
+// Shortest new password, in characters (UTF-8 sequences count once).
+constexpr size_t MIN_PASSWORD_LENGTH = 8;
+
+// True when a new password may be set: at least MIN_PASSWORD_LENGTH
+// characters and not made only of blanks. Otherwise false with the reason,
+// which never holds the password.
+bool IsAcceptableNewPassword(const std::string& password, std::string& reason);
 
 // Hashes a non-empty password with a fresh yescrypt salt. Returns false (hash
 // left empty) for an empty password or when libcrypt fails.

@@ -132,6 +132,13 @@ qxKvxStoredDecimal _ReadDecimal(const Statement& stmt, int column) {
 
 qxKvxStore::~qxKvxStore() { Close(); }
 
+bool qxKvxStore::HoldsControlCharacter(const std::string& text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+  }
+  return false;
+}
+
 bool qxKvxStore::CreateEmpty(const std::string& path, std::string& error) {
   error.clear();
   if (path.empty() || path.rfind("file:", 0) == 0 || path == ":memory:") {
@@ -194,8 +201,11 @@ qxKvxStore::OpenResult qxKvxStore::Open(const std::string& path) {
       return notADatabase ? OpenResult::NOT_A_DATABASE : OpenResult::CANNOT_OPEN;
     }
     if (tables.Int(0) != 1) {
+      // SQLite takes a file of no bytes for an empty database.
+      Statement pages(_db, "PRAGMA page_count");
+      const bool empty = pages.Step() == SQLITE_ROW && pages.Int(0) == 0;
       Close();
-      return OpenResult::WRONG_VERSION;
+      return empty ? OpenResult::EMPTY_FILE : OpenResult::FOREIGN_SCHEMA;
     }
     Statement version(_db, "SELECT version FROM schema_version");
     if (version.Step() != SQLITE_ROW || version.Int(0) != SCHEMA_VERSION || version.Step() != SQLITE_DONE) {
@@ -431,6 +441,10 @@ bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std:
 }
 
 bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {
+  if (HoldsControlCharacter(node.name)) {
+    _lastError = "a node name must not hold control characters";
+    return false;
+  }
   Statement stmt(_Prepared("INSERT INTO account_nodes (id, parent_id, name, node_type, state) VALUES (?, ?, ?, ?, ?)"));
   stmt.Bind(node.id);
   if (node.parentID == 0) stmt.BindNull(); else stmt.Bind(node.parentID);
@@ -441,6 +455,10 @@ bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {
 }
 
 bool qxKvxStore::AddUserNode(const qxKvxNodeRecord& node, bool superUser) {
+  if (HoldsControlCharacter(node.name)) {
+    _lastError = "a user name must not hold control characters";
+    return false;
+  }
   Statement stmt(_Prepared("INSERT INTO user_nodes (id, parent_id, name, node_type, state, super_user) VALUES (?, ?, ?, ?, ?, ?)"));
   stmt.Bind(node.id);
   if (node.parentID == 0) stmt.BindNull(); else stmt.Bind(node.parentID);
@@ -485,6 +503,10 @@ bool qxKvxStore::GrantUserScope(uint32_t userID, uint32_t userNodeID) {
 }
 
 bool qxKvxStore::AddProduct(const qxKvxProductRecord& product) {
+  if (HoldsControlCharacter(product.productID) || HoldsControlCharacter(product.name)) {
+    _lastError = "a product ID or name must not hold control characters";
+    return false;
+  }
   Statement stmt(_Prepared("INSERT INTO products (product_id, product_type, name, description) VALUES (?, ?, ?, ?)"));
   stmt.Bind(product.productID).Bind(product.productType).Bind(product.name).Bind(product.description);
   if (stmt.Step() == SQLITE_DONE) return true;

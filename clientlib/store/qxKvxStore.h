@@ -69,7 +69,14 @@ class qxKvxStore {
  public:
   static constexpr int32_t SCHEMA_VERSION = 1;
 
-  enum class OpenResult { OK, INVALID_PATH, CANNOT_OPEN, NOT_A_DATABASE, WRONG_VERSION };
+  // EMPTY_FILE: a file of no bytes; FOREIGN_SCHEMA: a database without this
+  // store's schema; WRONG_VERSION: this store's schema of another version.
+  enum class OpenResult { OK, INVALID_PATH, CANNOT_OPEN, EMPTY_FILE, NOT_A_DATABASE, FOREIGN_SCHEMA, WRONG_VERSION };
+
+  // True when the text holds a control character (C0 or DEL). Such names are
+  // refused: written into a line of text they could start a new line or
+  // drive a terminal.
+  static bool HoldsControlCharacter(const std::string& text);
 
   qxKvxStore() = default;
   ~qxKvxStore();
@@ -115,7 +122,8 @@ class qxKvxStore {
   // Products of one type and name (all of them for an empty name).
   bool GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products);
 
-  // Administration.
+  // Administration. Node and product names holding a control character are
+  // refused (false, with the reason in GetLastError).
   bool AddAccountNode(const qxKvxNodeRecord& node);
   bool AddUserNode(const qxKvxNodeRecord& node, bool superUser);
   bool SetPasswordHash(const std::string& userName, const std::string& hash);

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "qxBitMask.h"
 #include "qxCoreExport.h"
+#include "qxNamedBitMask.h"
 
 // The options of a data-object cache observer: OBSERVE (keep receiving
 // updates), NOTIFY_SNAPSHOT (be told of the snapshot), ASYNC.
@@ -45,4 +45,52 @@ class QX_CORE_API qxDataObjectCacheObserverBitMask : public qxBitMask {
  private:
   bool _RegisterValues();
   static bool _registered;
+};
+
+// The targets to which the events of a keypad are delivered.
+class QX_CORE_API qxHIDEventTargetFilterBitMask : public qxBitMask {
+  QX_BITMASK_FULL_MEMBERS(qxHIDEventTargetFilterBitMask)
+};
+
+// The modifier keys held down with a key.
+class QX_CORE_API qxKeyboardModifierBitMask : public qxBitMask {
+  QX_BITMASK_REDUCED_MEMBERS(qxKeyboardModifierBitMask)
+
+ public:
+  // Each reads its bit of the stored value alone: a NULL or NO_CHANGE mask
+  // answers false.
+  bool IsShiftKeyDown() const { return (GetValue() & 0x1) != 0; }
+  bool IsCtrlKeyDown() const { return (GetValue() & 0x2) != 0; }
+  bool IsAltKeyDown() const { return (GetValue() & 0x4) != 0; }
+};
+
+// The product types that a screen shows.
+class QX_CORE_API qxProductTypeGUIDisplayBaseBitMask : public qxBitMask {
+  QX_BITMASK_REDUCED_MEMBERS(qxProductTypeGUIDisplayBaseBitMask)
+};
+
+// The levels of the product tree that can be selected.
+class QX_CORE_API qxProductTreeSelectableNodeBaseBitMask : public qxBitMask {
+  QX_BITMASK_REDUCED_MEMBERS(qxProductTreeSelectableNodeBaseBitMask)
+};
+
+// The drill-down state of an attribute in a tree view.
+class QX_CORE_API qxAttributeTreeDrilldownBitMask : public qxBitMask {
+  QX_BITMASK_FULL_MEMBERS(qxAttributeTreeDrilldownBitMask)
+};
+
+// The trend of a displayed value.
+class QX_CORE_API qxAttributeTrendBitMask : public qxBitMask {
+  QX_BITMASK_FULL_MEMBERS(qxAttributeTrendBitMask)
+};
+
+// The kinds of change of a displayed attribute.
+class QX_CORE_API qxAttributeChangeBitMask : public qxBitMask {
+  QX_BITMASK_FULL_MEMBERS(qxAttributeChangeBitMask)
+};
+
+// The modes of a database: threaded use, use without mutex locks, shared data
+// structures. Bits 0x1 and 0x8 have no row.
+class QX_CORE_API qxDatabaseModeBitMask : public qxBitMask {
+  QX_BITMASK_FULL_MEMBERS(qxDatabaseModeBitMask)
 };

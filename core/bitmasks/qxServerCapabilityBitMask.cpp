@@ -23,8 +23,6 @@ static_assert(BitsAscendingBelowMarkers(), "server capability bits must ascend, 
 
 }  // namespace
 
-bool qxServerCapabilityBitMask::_registered = qxServerCapabilityBitMask()._RegisterValues();
-
 qxServerCapabilityBitMask::~qxServerCapabilityBitMask() = default;
 
 std::string qxServerCapabilityBitMask::GetClassNameA() const { return "qxServerCapabilityBitMask"; }

@@ -3,6 +3,8 @@
 #include "qxEnumTable.h"
 #include "qxEnumValueTable.h"
 
+#include <string_view>
+
 QX_ENUM_DEFINE(qxCMEMarketDataModeEnum)
 QX_ENUM_DEFINE(qxFIXMessageTypeEnum)
 QX_ENUM_DEFINE(qxExchangeStateEnum)
@@ -30,16 +32,12 @@ static_assert(HasBounds("qxExecutionDecisionQualifierEnum", 14600, 14603));
 static_assert(HasBounds("qxInvestmentDecisionQualifierEnum", 14700, 14703));
 static_assert(HasBounds("qxMultiLegReportingTypeEnum", 14800, 14804));
 
-// FIX tag 442 (MultiLegReportingType) values. Constant-initialised, so the
+// FIX tag 442 (MultiLegReportingType) values. Constant data, so the
 // conversions work even when called from another file's initialiser.
-constinit const std::string kFIXMultiLegSingle = "1";
-constinit const std::string kFIXMultiLegIndividualLeg = "2";
-constinit const std::string kFIXMultiLegMultiLeg = "3";
-
-constexpr qxEnumValueTable::Entry<const std::string*> kFIXMultiLegReportingTypes[] = {
-    {QX_MULTI_LEG_REPORTING_TYPE_SINGLE, &kFIXMultiLegSingle},
-    {QX_MULTI_LEG_REPORTING_TYPE_INDIVIDUAL_LEG, &kFIXMultiLegIndividualLeg},
-    {QX_MULTI_LEG_REPORTING_TYPE_MULTI_LEG, &kFIXMultiLegMultiLeg},
+constexpr qxEnumValueTable::Entry<std::string_view> kFIXMultiLegReportingTypes[] = {
+    {QX_MULTI_LEG_REPORTING_TYPE_SINGLE, "1"},
+    {QX_MULTI_LEG_REPORTING_TYPE_INDIVIDUAL_LEG, "2"},
+    {QX_MULTI_LEG_REPORTING_TYPE_MULTI_LEG, "3"},
 };
 
 constexpr uint32_t kOrderRelatedFIXMessages[] = {
@@ -70,18 +68,18 @@ std::string qxTradingCapacityEnum::GetMIFIDCode() const {
 }
 
 qxErrorEnum qxMultiLegReportingTypeEnum::GetAsFIXMultiLegReportingType(std::string& fixValue) const {
-  const std::string* text = qxEnumValueTable::Find(kFIXMultiLegReportingTypes, _value, nullptr);
-  if (text == nullptr) {
+  const std::string_view text = qxEnumValueTable::Find(kFIXMultiLegReportingTypes, _value, std::string_view());
+  if (text.empty()) {
     fixValue.clear();
     return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
   }
-  fixValue = *text;
+  fixValue = text;
   return qxErrorEnum();
 }
 
 qxErrorEnum qxMultiLegReportingTypeEnum::SetFromFIXMultiLegReportingType(const std::string& fixValue) {
   for (const auto& entry : kFIXMultiLegReportingTypes) {
-    if (fixValue == *entry.datum) {
+    if (fixValue == entry.datum) {
       _Set(entry.value);
       return qxErrorEnum();
     }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ std::vector<std::string> PassedThroughEnvironment() {
 
 struct Credentials {
   bool hasDatabase = true;
+  std::string database;  // empty: the test's database
   std::string userName = "admin";
   bool hasUserName = true;
   bool hasPassword = true;
@@ -107,7 +109,9 @@ class PelmoraTest : public ::testing::Test {
 
   int Start(const std::vector<std::string>& args, const Credentials& credentials = Credentials()) {
     std::vector<std::string> env = PassedThroughEnvironment();
-    if (credentials.hasDatabase) env.push_back("KVX_DB_CONNECTION=" + _database);
+    if (credentials.hasDatabase) {
+      env.push_back("KVX_DB_CONNECTION=" + (credentials.database.empty() ? _database : credentials.database));
+    }
     if (credentials.hasUserName) env.push_back("KVX_USERNAME=" + credentials.userName);
     if (credentials.hasPassword) {
       env.push_back("KVX_PASSWORD=" + (credentials.password.empty() ? s_password : credentials.password));
@@ -116,12 +120,30 @@ class PelmoraTest : public ::testing::Test {
   }
 
   // Appends one run to a transcript: the command line, what it printed and
-  // its exit code. Standard error must stay empty.
+  // its exit code. Standard error must stay empty. Log lines lose their time
+  // and source line, which change from run to run and edit to edit.
   void Record(std::string& transcript, const std::vector<std::string>& args, const qxProcessResult& result) {
+    static const std::regex logLine(R"(\[([A-Z0-9]{3})\]\[[^\]]*\](.*) \[([A-Za-z]+):[0-9]+\])");
     transcript += "$ pelmora";
     for (const std::string& arg : args) transcript += " " + arg;
-    transcript += "\n" + result.out + "[exit " + std::to_string(result.exitCode) + "]\n";
+    transcript += "\n";
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+      transcript += std::regex_match(line, logLine) ? std::regex_replace(line, logLine, "[$1][time]$2 [$3]") : line;
+      transcript += "\n";
+    }
+    transcript += "[exit " + std::to_string(result.exitCode) + "]\n";
     EXPECT_EQ(result.err, "") << "stderr of pelmora with " << transcript;
+  }
+
+  // Runs SQL on a database with the sqlite3 program, for states that the
+  // stand-in itself refuses to make.
+  void Sqlite(const std::string& database, const std::string& sql) {
+    const char* path = std::getenv("PATH");
+    const qxProcessResult result = RunProcess("/bin/sh", {"-c", "exec sqlite3 -bail \"$0\"", database},
+                                              {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")},
+                                              sql, _dir.string());
+    ASSERT_EQ(result.exitCode, 0) << sql << "\n" << result.out << result.err;
   }
 
   std::string RunAndRecord(std::string& transcript, const std::vector<std::string>& args,
@@ -182,28 +204,34 @@ class PelmoraTest : public ::testing::Test {
   std::string _database;
 };
 
-TEST_F(PelmoraTest, CommandLineErrorsPrintTheirMessageAndExitZero) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"-?"},
-      {"-help", "-export", "-account", "-accountID", "11"},
-      {"-export", "-Account", "-zzz"},
-      {"--export", "-account"},
-      {"-export", "-account", "-accountid", "11"},
-      {"-export"},
-      {"-export", "-account"},
-      {"-export", "-user"},
-      {"-import", "-file", "limits.csv"},
-      {"-import", "-account"},
-      {"-import", "-account", "-file", "no-such-file.csv"},
-      {"-import", "-account", "-file"},
+// A refused command line exits with 2, a file that cannot be loaded with 1;
+// the help exits with 0.
+TEST_F(PelmoraTest, CommandLineErrorsPrintTheirMessageAndExitCode) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{}, 2},
+      {{"-?"}, 0},
+      {{"-help", "-export", "-account", "-accountID", "11"}, 0},
+      {{"-export", "-Account", "-zzz"}, 2},
+      {{"--export", "-account"}, 2},
+      {{"-export", "-account", "-accountid", "11"}, 2},
+      {{"-export"}, 2},
+      {{"-export", "-account"}, 2},
+      {{"-export", "-user"}, 2},
+      {{"-import", "-file", "limits.csv"}, 2},
+      {{"-import", "-account"}, 2},
+      {{"-import", "-account", "-file", "no-such-file.csv"}, 1},
+      {{"-import", "-account", "-file"}, 1},
   };
   std::string transcript;
-  for (const std::vector<std::string>& args : cases) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const qxProcessResult result = Run(args);
-    EXPECT_EQ(result.exitCode, 0);
-    Record(transcript, args, result);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const qxProcessResult result = Run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    Record(transcript, c.args, result);
   }
   ExpectGolden("command_errors", transcript);
 }
@@ -281,23 +309,28 @@ TEST_F(PelmoraTest, ExportLayoutsWithAndWithoutCodesAndInheritedLimits) {
 
 TEST_F(PelmoraTest, ExportOfOneAccountOrUser) {
   std::string transcript;
-  const std::vector<std::vector<std::string>> cases = {
-      {"-export", "-account", "-accountID", "21", "-useCodes"},
-      {"-export", "-account", "-accountID", "21"},
-      {"-export", "-account", "-accountID", "21", "-excludeInherited"},
-      {"-export", "-accountPAndL", "-accountID", "21", "-useCodes"},
-      {"-export", "-user", "-userID", "106", "-useCodes"},
-      // Not a plain number: the NULL ID's snapshot, which holds nothing.
-      {"-export", "-account", "-accountID", "abc"},
-      {"-export", "-account", "-accountID", "-5"},
-      // Unknown, inactive and out-of-scope IDs print no line.
-      {"-export", "-account", "-accountID", "99"},
-      {"-export", "-account", "-accountID", "22"},
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
   };
-  for (const std::vector<std::string>& args : cases) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    EXPECT_EQ(Run(args).exitCode, 0);
-    RunAndRecord(transcript, args);
+  const Case cases[] = {
+      {{"-export", "-account", "-accountID", "21", "-useCodes"}, 0},
+      {{"-export", "-account", "-accountID", "21"}, 0},
+      {{"-export", "-account", "-accountID", "21", "-excludeInherited"}, 0},
+      {{"-export", "-accountPAndL", "-accountID", "21", "-useCodes"}, 0},
+      {{"-export", "-user", "-userID", "106", "-useCodes"}, 0},
+      // Not a plain number: the NULL ID's snapshot, which fails.
+      {{"-export", "-account", "-accountID", "abc"}, 1},
+      {{"-export", "-account", "-accountID", "-5"}, 1},
+      // Unknown and inactive IDs print no line; their snapshot fails.
+      {{"-export", "-account", "-accountID", "99"}, 1},
+      {{"-export", "-account", "-accountID", "22"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const qxProcessResult result = Run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    Record(transcript, c.args, result);
   }
   // A user who sees part of the account tree exports that part only.
   Credentials viewer;
@@ -445,6 +478,167 @@ TEST_F(PelmoraTest, InterruptAndTerminateSignalsDoNotCutTheCommandShort) {
             "106,trader1,F.FGBL,30,SIMPLE,SUCCESS,\n"
             "106,trader1,F.FDAX.202606,5,SIMPLE,SUCCESS,\n");
   EXPECT_EQ(result.err, "");
+}
+
+// Scripts read the exit code: 0 all done, 1 failed in part or whole, 2 the
+// command line refused, 255 no API or no log-in.
+TEST_F(PelmoraTest, ExitCodesTellScriptsWhatHappened) {
+  Credentials viewer;
+  viewer.userName = "viewer";
+  Credentials wrongPassword;
+  wrongPassword.password = "not-the-password";
+  const std::string valid = DataFile("account_valid.csv");
+  const std::string allFail = DataFile("user_invalid.csv");
+  const std::string viewerFile =
+      LocalFile("viewer.csv", "11,EQ-DESK-A,E.VOD,1,1,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    Credentials credentials;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"help", {"-help"}, {}, 0},
+      {"export", {"-export", "-account", "-allAccounts"}, {}, 0},
+      {"simulated import", {"-import", "-account", "-file", valid, "-simulate"}, {}, 0},
+      {"import", {"-import", "-account", "-file", valid}, {}, 0},
+      {"missing file", {"-import", "-account", "-file", (_dir / "missing.csv").string()}, {}, 1},
+      {"every row fails", {"-import", "-user", "-file", allFail}, {}, 1},
+      {"every row fails, simulated", {"-import", "-user", "-file", allFail, "-simulate"}, {}, 1},
+      {"update refused", {"-import", "-account", "-file", viewerFile}, viewer, 1},
+      {"nodes not retrieved", {"-import", "-user", "-file", viewerFile}, viewer, 1},
+      {"limits not retrieved", {"-export", "-accountPAndL", "-allAccounts"}, viewer, 1},
+      {"unknown parameter", {"-export", "-account", "-allAccounts", "-verbose"}, {}, 2},
+      {"no command", {"-account"}, {}, 2},
+      {"no file", {"-import", "-account"}, {}, 2},
+      {"no selection", {"-export", "-user"}, {}, 2},
+      {"failed log-in", {"-export", "-account", "-allAccounts"}, wrongPassword, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qxProcessResult result = Run(c.args, c.credentials);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.out;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// Each reason the API cannot be created is one Error line naming the setting,
+// followed by Pelmora's own message; nothing is written to the files named.
+TEST_F(PelmoraTest, StartUpErrorsNameTheSetting) {
+  const std::string empty = LocalFile("empty.db", "");
+  const std::string text = LocalFile("notes.db", "this is not a database, just some text that is long enough\n");
+  const std::string foreign = (_dir / "foreign.db").string();
+  Sqlite(foreign, "CREATE TABLE accounts (id INTEGER);");
+  const std::string otherVersion = (_dir / "v2.db").string();
+  fs::copy_file(_database, otherVersion);
+  Sqlite(otherVersion, "UPDATE schema_version SET version = 2;");
+  struct Case {
+    const char* what;
+    bool hasDatabase;
+    std::string database;
+  };
+  const Case cases[] = {
+      {"not set", false, ""},
+      {"set but empty", true, ""},
+      {"URI name", true, "file:kvx.db"},
+      {"missing file", true, (_dir / "missing.db").string()},
+      {"empty file", true, empty},
+      {"no database", true, text},
+      {"another schema", true, foreign},
+      {"another schema version", true, otherVersion},
+  };
+  std::string transcript;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> env = PassedThroughEnvironment();
+    if (c.hasDatabase) env.push_back("KVX_DB_CONNECTION=" + c.database);
+    env.push_back("KVX_USERNAME=admin");
+    env.push_back("KVX_PASSWORD=" + s_password);
+    const std::vector<std::string> args = {"-help"};
+    const qxProcessResult result = RunProcess(KVX_PELMORA_PATH, args, env, "", _dir.string());
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+    EXPECT_EQ(result.out.rfind("[ERR]", 0), 0u) << result.out;
+    transcript += std::string("# ") + c.what + "\n";
+    Record(transcript, args, result);
+  }
+  EXPECT_FALSE(fs::exists(_dir / "missing.db"));
+  EXPECT_EQ(fs::file_size(empty), 0u);
+  ExpectGolden("startup_errors", transcript);
+}
+
+// A node name holding a line end must not become a row of its own in the
+// export, or an import of that export would change another node's limits.
+TEST_F(PelmoraTest, ControlCharactersInNamesCannotForgeRows) {
+  // The stand-in refuses such names, so they are written straight into the
+  // database, as another tool or an older version might have.
+  Sqlite(_database,
+         "INSERT INTO user_nodes (id, parent_id, name, node_type, state, super_user)"
+         "  SELECT 107, parent_id, 'evil' || char(10) || '106,trader1,*.*,1,SIMPLE', node_type, state, 0"
+         "  FROM user_nodes WHERE id = 106;"
+         "CREATE TEMP TABLE copied AS SELECT * FROM limits WHERE owner_id = 106;"
+         "UPDATE copied SET owner_id = 107;"
+         "INSERT INTO limits SELECT * FROM copied;"
+         "UPDATE account_nodes SET name = 'EQ' || char(13) || 'DESK' || char(27) || '[2J' || char(9) || 'A'"
+         "  WHERE id = 11;");
+  std::string transcript;
+  const std::string users = RunAndRecord(transcript, {"-export", "-user", "-allUsers", "-useCodes"});
+  const std::string accounts =
+      RunAndRecord(transcript, {"-export", "-account", "-accountID", "11", "-useCodes", "-excludeInherited"});
+  for (const std::string* out : {&users, &accounts}) {
+    for (char c : *out) {
+      EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << static_cast<int>(c);
+    }
+  }
+  EXPECT_NE(users.find("\n107,evil 106,trader1,*.*,1,SIMPLE,F.FGBL,25,SIMPLE\n"), std::string::npos) << users;
+  EXPECT_EQ(accounts, "11,EQ DESK [2J A,E.VOD,10000,0,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n");
+
+  // The forged line fails as a whole on the way back; nothing else changes.
+  const std::string before = DumpLimits();
+  const qxProcessResult imported = Run({"-import", "-user", "-file", LocalFile("users.csv", users)});
+  Record(transcript, {"-import", "-user", "-file", "users.csv"}, imported);
+  EXPECT_EQ(imported.exitCode, 1);
+  EXPECT_EQ(DumpLimits(), before);
+  ExpectGolden("forged_names", transcript);
+}
+
+// A file of random bytes, with terminal escapes among them: every row fails,
+// nothing is stored, and the echo holds no control byte but tab and line end.
+TEST_F(PelmoraTest, ImportOfHostileBytesEchoesNoControlCharacter) {
+  std::mt19937 random(24);
+  std::string bytes;
+  for (int i = 0; i < 64 * 1024; ++i) bytes += static_cast<char>(random() & 0xFF);
+  bytes += "\n21,\x1b]0;owned\x07,F.FGBL.202606,1,1\x1b[2J,SIMPLE\x7f,Y\tX\r\n";
+  const std::string before = DumpLimits();
+  const qxProcessResult result = Run({"-import", "-account", "-file", LocalFile("random.csv", bytes)});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "");
+  size_t lines = 0;
+  for (char c : result.out) {
+    if (c == '\n') ++lines;
+    const bool control = (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7f';
+    EXPECT_FALSE(control) << static_cast<int>(c);
+  }
+  EXPECT_GT(lines, 100u);
+  EXPECT_NE(result.out.find("\n21,?]0;owned?,F.FGBL.202606,1,1?[2J,SIMPLE?,Y\tX,FAILED,"), std::string::npos);
+  EXPECT_EQ(DumpLimits(), before);
+}
+
+// Spreadsheet programs save CSV with a byte-order mark in front.
+TEST_F(PelmoraTest, ImportOfAFileWithAByteOrderMarkReadsItsFirstRow) {
+  const std::string file = LocalFile(
+      "bom.csv",
+      "\xEF\xBB\xBF"
+      "21,FUT-DESK-A,F.FGBL.202606,7,8,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\r\n"
+      "21,FUT-DESK-A,F.FDAX,9,10,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\r\n");
+  const qxProcessResult result = Run({"-import", "-account", "-file", file});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "21,FUT-DESK-A,F.FGBL.202606,7,8,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE,SUCCESS,\n"
+            "21,FUT-DESK-A,F.FDAX,9,10,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE,SUCCESS,\n");
+  EXPECT_EQ(Run({"-export", "-account", "-accountID", "21", "-useCodes", "-excludeInherited"}).out,
+            "21,FUT-DESK-A,F.FDAX,9,10,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n"
+            "21,FUT-DESK-A,F.FGBL.202606,7,8,SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE\n");
 }
 
 }  // namespace

@@ -67,11 +67,14 @@ constexpr std::string_view OpenDescription(uint32_t value) {
   return {};
 }
 
-// Every row lies inside its class's block.
+// Every row lies inside its class's block. A class's rows stand together, so
+// its block is looked up once per run of rows; this keeps the check well
+// inside every compiler's constant-evaluation limits.
 constexpr bool RowsInsideTheirBlocks() {
+  const ClassInfo* info = nullptr;
   for (const Row& row : kRows) {
-    const ClassInfo& info = Find(row.className);
-    if (!(info.minValue < row.value && row.value < info.maxValue)) return false;
+    if (info == nullptr || info->name != row.className) info = &Find(row.className);
+    if (!(info->minValue < row.value && row.value < info->maxValue)) return false;
   }
   return true;
 }
@@ -80,18 +83,41 @@ constexpr bool RowsInsideTheirBlocks() {
 // characters and no row takes a base value.
 constexpr std::size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
+// Tokens are compared through a hash first (FNV-1a), and as texts only where
+// two hashes meet: sorting 2,000 texts would cost more constant-evaluation
+// steps than some compilers allow.
+constexpr uint64_t TokenHash(std::string_view token) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : token) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+struct HashedToken {
+  uint64_t hash;
+  std::string_view token;
+  constexpr bool operator<(const HashedToken& other) const {
+    return hash != other.hash ? hash < other.hash : token < other.token;
+  }
+};
+
 constexpr bool RowsUnique() {
   std::array<uint32_t, kRowCount> values{};
-  std::array<std::string_view, kRowCount> tokens{};
+  std::array<HashedToken, kRowCount> tokens{};
   for (std::size_t i = 0; i < kRowCount; ++i) {
     if (kRows[i].token.size() > 64 || kRows[i].value <= 2) return false;
     values[i] = kRows[i].value;
-    tokens[i] = kRows[i].token;
+    tokens[i] = {TokenHash(kRows[i].token), kRows[i].token};
   }
   std::sort(values.begin(), values.end());
   std::sort(tokens.begin(), tokens.end());
-  return std::adjacent_find(values.begin(), values.end()) == values.end() &&
-         std::adjacent_find(tokens.begin(), tokens.end()) == tokens.end();
+  if (std::adjacent_find(values.begin(), values.end()) != values.end()) return false;
+  for (std::size_t i = 1; i < kRowCount; ++i) {
+    if (tokens[i].hash == tokens[i - 1].hash && tokens[i].token == tokens[i - 1].token) return false;
+  }
+  return true;
 }
 
 // Every row whose description the tables leave open has exactly one text,

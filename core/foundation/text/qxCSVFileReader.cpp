@@ -10,6 +10,9 @@ namespace {
 
 const char QUOTE = '"';
 const size_t READ_BLOCK_SIZE = 64 * 1024;
+// Spreadsheet programs save CSV with a UTF-8 byte-order mark in front.
+const char UTF8_BOM[] = "\xEF\xBB\xBF";
+const size_t UTF8_BOM_SIZE = 3;
 
 // The row block's header: column count, then text length.
 constexpr size_t HEADER_SIZE = 2 * sizeof(uint32_t);
@@ -234,6 +237,18 @@ qxErrorEnum qxCSVFileReader::ReadFile(const std::string& fileName) {
   bool carrying = false;
   std::string line;
   std::vector<std::string_view> columns;
+  // One byte-order mark at the very start of the file is no data: it is
+  // taken off the first line, however the reads split it.
+  bool firstLine = true;
+  auto addLine = [&](const char* begin, const char* end) {
+    if (firstLine) {
+      firstLine = false;
+      if (static_cast<size_t>(end - begin) >= UTF8_BOM_SIZE && std::memcmp(begin, UTF8_BOM, UTF8_BOM_SIZE) == 0) {
+        begin += UTF8_BOM_SIZE;
+      }
+    }
+    return _AddLine(begin, end, rows, line, columns);
+  };
 
   for (;;) {
     const ssize_t count = file.Read(block.get(), READ_BLOCK_SIZE);
@@ -247,24 +262,24 @@ qxErrorEnum qxCSVFileReader::ReadFile(const std::string& fileName) {
         carry.append(p, blockEnd);
         carrying = true;
         // Stop collecting a line that is already too long.
-        if (carry.size() > MAX_LINE_LENGTH + 1u) return failed;  // room for a CR
+        if (carry.size() > MAX_LINE_LENGTH + 1u + (firstLine ? UTF8_BOM_SIZE : 0u)) return failed;  // room for a CR
         break;
       }
       bool ok;
       if (carrying) {
         carry.append(p, newline);
-        ok = _AddLine(carry.data(), carry.data() + carry.size(), rows, line, columns);
+        ok = addLine(carry.data(), carry.data() + carry.size());
         carry.clear();
         carrying = false;
       } else {
-        ok = _AddLine(p, newline, rows, line, columns);
+        ok = addLine(p, newline);
       }
       if (!ok) return failed;
       p = newline + 1;
     }
   }
   // A last line without a line feed.
-  if (carrying && !_AddLine(carry.data(), carry.data() + carry.size(), rows, line, columns)) return failed;
+  if (carrying && !addLine(carry.data(), carry.data() + carry.size())) return failed;
 
   if (_rows.empty()) {
     _rows.swap(rows);

@@ -75,7 +75,8 @@ class QX_CORE_API qxCSVFileReader {
   qxCSVFileReader(const qxCSVFileReader&) = delete;
   qxCSVFileReader& operator=(const qxCSVFileReader&) = delete;
 
-  // Reads the whole file and appends its rows to those already held.
+  // Reads the whole file and appends its rows to those already held; one
+  // UTF-8 byte-order mark at the very start of the file is skipped.
   // Returns 0, or QX_ERR_CSV_FILE_READ_ERROR when the file cannot be opened,
   // a read fails or a line is longer than MAX_LINE_LENGTH; on failure no row
   // of this call is kept, so nobody acts on half a file.

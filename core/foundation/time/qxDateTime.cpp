@@ -167,14 +167,26 @@ int64_t qxDateTime::_Normalize() {
 }
 
 void qxDateTime::_SetFields(int year, int month, int day, int hour, int minute, int second) {
+  const int tmYear = _CheckedField(int64_t{year} - 1900);
+  const int tmMonth = _CheckedField(int64_t{month} - 1);
   _tm = std::tm();
-  _tm.tm_year = year - 1900;
-  _tm.tm_mon = month - 1;
+  _tm.tm_year = tmYear;
+  _tm.tm_mon = tmMonth;
   _tm.tm_mday = day;
   _tm.tm_hour = hour;
   _tm.tm_min = minute;
   _tm.tm_sec = second;
   _tmValid = true;
+}
+
+int qxDateTime::_CheckedField(int64_t value) {
+  // Calendar fields are ints: a field beyond them fails as a field the
+  // calendar cannot normalise does, instead of wrapping to another date.
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    _epochSeconds = -1;
+    ThrowCannotNormalise();
+  }
+  return static_cast<int>(value);
 }
 
 // ---- fields ----
@@ -241,7 +253,10 @@ qxTime qxDateTime::GetTime() const {
 int qxDateTime::GetAsISODate() const {
   _ValidateTM();
   if (!IsValid()) return 0;
-  return _tm.tm_year * 10000 + _tm.tm_mon * 100 + _tm.tm_mday + 19000100;
+  // Years beyond about 214,747 either way have no YYYYMMDD in an int.
+  const int64_t iso = int64_t{_tm.tm_year} * 10000 + int64_t{_tm.tm_mon} * 100 + _tm.tm_mday + 19000100;
+  if (iso < std::numeric_limits<int>::min() || iso > std::numeric_limits<int>::max()) return 0;
+  return static_cast<int>(iso);
 }
 
 void qxDateTime::SetMicroseconds(const unsigned int& microseconds) {
@@ -250,14 +265,14 @@ void qxDateTime::SetMicroseconds(const unsigned int& microseconds) {
 
 void qxDateTime::SetYear(int year) {
   _ValidateTM();
-  _tm.tm_year = year - 1900;
+  _tm.tm_year = _CheckedField(int64_t{year} - 1900);
   _tmValid = true;
   _Normalize();
 }
 
 void qxDateTime::SetMonth(int month) {
   _ValidateTM();
-  _tm.tm_mon = month - 1;
+  _tm.tm_mon = _CheckedField(int64_t{month} - 1);
   _tmValid = true;
   _Normalize();
 }
@@ -488,12 +503,19 @@ qxErrorEnum qxDateTime::SetFromString(const std::string& text, qxDateTime& resul
 
 void qxDateTime::_AddSpan(const qxDateTimeSpan& span, int sign) {
   _ValidateTM();
-  _tm.tm_year += sign * span._years;
-  _tm.tm_mon += sign * span._months;
-  _tm.tm_mday += sign * span._days;
-  _tm.tm_hour += sign * span._hours;
-  _tm.tm_min += sign * span._minutes;
-  _tm.tm_sec += sign * span._seconds;
+  // Every sum in 64 bits and checked before any field changes.
+  const int years = _CheckedField(_tm.tm_year + int64_t{sign} * span._years);
+  const int months = _CheckedField(_tm.tm_mon + int64_t{sign} * span._months);
+  const int days = _CheckedField(_tm.tm_mday + int64_t{sign} * span._days);
+  const int hours = _CheckedField(_tm.tm_hour + int64_t{sign} * span._hours);
+  const int minutes = _CheckedField(_tm.tm_min + int64_t{sign} * span._minutes);
+  const int seconds = _CheckedField(_tm.tm_sec + int64_t{sign} * span._seconds);
+  _tm.tm_year = years;
+  _tm.tm_mon = months;
+  _tm.tm_mday = days;
+  _tm.tm_hour = hours;
+  _tm.tm_min = minutes;
+  _tm.tm_sec = seconds;
   _tmValid = true;
   _Normalize();
 }

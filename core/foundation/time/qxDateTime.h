@@ -71,7 +71,8 @@ class QX_CORE_API qxDateTime {
   qxValueWrapper<unsigned int, -1, -2> GetQuarter() const;
   // The time of day; a NULL time for a date-time that is not valid.
   qxTime GetTime() const;
-  // YYYYMMDD; 0 for a date-time that is not valid.
+  // YYYYMMDD; 0 for a date-time that is not valid or whose number does not
+  // fit an int (years beyond about 214,747 either way).
   int GetAsISODate() const;
 
   const unsigned int& GetMicroseconds() const { return _microseconds; }
@@ -154,6 +155,8 @@ class QX_CORE_API qxDateTime {
   void _ValidateTM() const;
   int64_t _Normalize();
   void _SetFields(int year, int month, int day, int hour, int minute, int second);
+  // value as an int calendar field; throws, leaving epoch seconds -1, when it does not fit.
+  int _CheckedField(int64_t value);
   void _AddSpan(const qxDateTimeSpan& span, int sign);
   void _AppendAsString(std::string& text, const char* format, bool milliseconds, bool microseconds) const;
   void _AppendAsLogString(std::string& text, const char* format, bool milliseconds, bool microseconds) const;

@@ -156,6 +156,7 @@ qxErrorEnum qxDecimal::_SetFromString(const char* text, char separator) {
   } else if (*p == '+') {
     ++p;
   }
+  const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1u : 0u);
   uint64_t mantissa = 0;
   unsigned int places = 0;
   bool inFraction = false;
@@ -169,14 +170,15 @@ qxErrorEnum qxDecimal::_SetFromString(const char* text, char separator) {
     }
     const unsigned int digit = static_cast<unsigned int>(static_cast<unsigned char>(c)) - '0';
     if (digit > 9) return InvalidParameter();
-    // The mantissa must fit: a wrapped value would be a different number.
-    if (mantissa > (static_cast<uint64_t>(INT64_MAX) - digit) / 10) return InvalidParameter();
+    // The mantissa must fit: a wrapped value would be a different number. A
+    // negative one may reach INT64_MIN, whose text every valid value can print.
+    if (mantissa > (limit - digit) / 10) return InvalidParameter();
     mantissa = mantissa * 10 + digit;
     anyDigit = true;
     if (inFraction && ++places > MAX_DECIMAL_PLACES) return InvalidParameter();
   }
   if (!anyDigit) return InvalidParameter();
-  _value = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+  _value = negative ? static_cast<int64_t>(0u - mantissa) : static_cast<int64_t>(mantissa);
   _decimalPlaces = static_cast<unsigned char>(places);
   _status = qxValueStatusEnum(QX_VALUE_STATUS_VALID);
   return qxErrorEnum();

@@ -28,6 +28,10 @@ TEST_F(qxAPITest, CreateRefusesWhatIsNoUsableDatabase) {
     ASSERT_TRUE(qxKvxStore::CreateEmpty(otherVersion, error)) << error;
     ASSERT_EQ(std::system(("sqlite3 " + otherVersion + " 'UPDATE schema_version SET version = 2'").c_str()), 0);
   }
+  const std::string emptyFile = _directory + "/empty.db";
+  { std::ofstream create(emptyFile); }
+  const std::string otherSchema = _directory + "/other.db";
+  ASSERT_EQ(std::system(("sqlite3 " + otherSchema + " 'CREATE TABLE accounts (id INTEGER)'").c_str()), 0);
   struct Case {
     const char* what;
     std::string path;
@@ -41,6 +45,10 @@ TEST_F(qxAPITest, CreateRefusesWhatIsNoUsableDatabase) {
       {"no database", textFile, QX_ERR_DB_GENERAL_ERROR, "general database error"},
       {"other schema version", otherVersion, QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM,
        "Application Version Number Check Failed - Version not compatible"},
+      {"empty file", emptyFile, QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM,
+       "Application Version Number Check Failed - Version not compatible"},
+      {"other schema", otherSchema, QX_ERR_VER_NUM_CHECK_INVALID_VER_NUM,
+       "Application Version Number Check Failed - Version not compatible"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,6 +60,74 @@ TEST_F(qxAPITest, CreateRefusesWhatIsNoUsableDatabase) {
   }
   struct stat info;
   EXPECT_NE(::stat((_directory + "/missing.db").c_str(), &info), 0);  // never created
+  ASSERT_EQ(::stat(emptyFile.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, 0);  // left as it was
+
+  qxKvxStore store;
+  EXPECT_EQ(store.Open(emptyFile), qxKvxStore::OpenResult::EMPTY_FILE);
+  EXPECT_EQ(store.Open(otherSchema), qxKvxStore::OpenResult::FOREIGN_SCHEMA);
+  EXPECT_EQ(store.Open(otherVersion), qxKvxStore::OpenResult::WRONG_VERSION);
+  EXPECT_EQ(store.Open(textFile), qxKvxStore::OpenResult::NOT_A_DATABASE);
+}
+
+// A name with a control character could start a new line wherever it is
+// written as text; the store refuses it and keeps nothing.
+TEST_F(qxAPITest, StoreRefusesNamesWithControlCharacters) {
+  qxKvxStore store;
+  ASSERT_EQ(store.Open(_path), qxKvxStore::OpenResult::OK);
+  const std::string names[] = {"evil\n106,trader1,*.*,1,SIMPLE", "a\rb", "tab\tbed", std::string("nul\0x", 5),
+                               "\x1b[2J", "del\x7f"};
+  uint32_t id = 200;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_TRUE(qxKvxStore::HoldsControlCharacter(name));
+    EXPECT_FALSE(store.AddAccountNode(qxKvxNodeRecord{id, 1, name, QX_ACCOUNT_NODE_TYPE_ACCOUNT_NODE,
+                                                      QX_ACCOUNT_NODE_STATE_ACTIVE}));
+    EXPECT_NE(store.GetLastError().find("control characters"), std::string::npos);
+    EXPECT_FALSE(store.AddUserNode(
+        qxKvxNodeRecord{id, 100, name, QX_USER_NODE_TYPE_USER_NODE, QX_USER_NODE_STATE_ACTIVE}, false));
+    EXPECT_FALSE(store.AddProduct(qxKvxProductRecord{"F." + name, QX_PRODUCT_TYPE_FUTURE, name, ""}));
+    bool found = true;
+    qxKvxNodeRecord node;
+    ASSERT_TRUE(store.FindAccountNode(id, node, found));
+    EXPECT_FALSE(found);
+    ASSERT_TRUE(store.FindUserNode(id, node, found));
+    EXPECT_FALSE(found);
+    ++id;
+  }
+  // Blanks and bytes beyond ASCII are no control characters.
+  for (const std::string name : {"EQ DESK A", "B\xc3\xb6rse"}) {
+    EXPECT_FALSE(qxKvxStore::HoldsControlCharacter(name));
+    EXPECT_TRUE(store.AddAccountNode(
+        qxKvxNodeRecord{id++, 1, name, QX_ACCOUNT_NODE_TYPE_ACCOUNT_NODE, QX_ACCOUNT_NODE_STATE_ACTIVE}))
+        << store.GetLastError();
+  }
+}
+
+TEST(qxKvxPasswordTest, NewPasswordsNeedEightCharactersNotAllBlanks) {
+  struct Case {
+    std::string password;
+    bool accepted;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", false, "an empty password is not allowed"},
+      {"x", false, "a password needs at least 8 characters"},
+      {"1234567", false, "a password needs at least 8 characters"},
+      // Seven characters in thirteen bytes.
+      {"\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc" "1", false, "a password needs at least 8 characters"},
+      {"        ", false, "a password made only of blanks is not allowed"},
+      {" \t \t \t \t ", false, "a password made only of blanks is not allowed"},
+      {"12345678", true, ""},
+      {"a b c d ", true, ""},
+      {"\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc" "12", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.password));
+    std::string reason = "stale";
+    EXPECT_EQ(qxKvxPassword::IsAcceptableNewPassword(c.password, reason), c.accepted);
+    EXPECT_EQ(reason, c.reason);
+  }
 }
 
 TEST_F(qxAPITest, CreateTwiceAndDestroy) {

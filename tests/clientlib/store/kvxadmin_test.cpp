@@ -89,4 +89,50 @@ TEST_F(kvxadminTest, CreatesTheDemoDatabaseThatTheAPIRunsAgainst) {
   ASSERT_TRUE(api.Login("riskmgr", password).IsOK());
 }
 
+// Names are given to the shell as printf formats, so the control characters
+// reach kvxadmin as bytes of one argument.
+TEST_F(kvxadminTest, RefusesNamesWithControlCharactersAndWeakPasswords) {
+  std::string output;
+  ASSERT_EQ(Run("create " + _path, "", output), 0) << output;
+  ASSERT_EQ(Run("load-demo " + _path, "", output), 0) << output;
+  const char* names[] = {"evil\\n106,trader1,*.*,1,SIMPLE", "cr\\rname", "tab\\tname", "esc\\033[2J", "del\\177"};
+  uint32_t id = 300;
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::string user = std::string("\"$(printf '") + name + "')\"";
+    EXPECT_EQ(Run("add-user " + _path + " " + std::to_string(id) + " " + user + " -parent 100", "", output), 1);
+    EXPECT_NE(output.find("kvxadmin: a user name must not hold control characters"), std::string::npos) << output;
+    EXPECT_NE(Run("set-password " + _path + " " + user, "a-good-password\n", output), 0);  // no such user
+    ++id;
+  }
+
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* message;
+  };
+  const Case weak[] = {
+      {"one character", "x\n", "kvxadmin: a password needs at least 8 characters"},
+      {"seven characters", "1234567\n", "kvxadmin: a password needs at least 8 characters"},
+      {"blanks", "          \n", "kvxadmin: a password made only of blanks is not allowed"},
+      {"blanks and tabs", " \t \t \t \t \r\n", "kvxadmin: a password made only of blanks is not allowed"},
+      {"empty", "\n", "kvxadmin: an empty password is not allowed"},
+  };
+  for (const Case& c : weak) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Run("set-password " + _path + " riskmgr", c.input, output), 1);
+    EXPECT_EQ(output, std::string(c.message) + "\n");
+  }
+  // Nothing was stored: riskmgr still cannot log in with any of them.
+  ::setenv("KVX_DB_CONNECTION", _path.c_str(), 1);
+  qxAPI& api = qxAPI::GetInstance();
+  ASSERT_TRUE(api.Create("test", qxApplicationTypeEnum(QX_APPLICATION_TYPE_UNLOGGED_APP_TRANSIENT), nullptr, false,
+                         nullptr, false, nullptr)
+                  .IsOK());
+  EXPECT_EQ(api.Login("riskmgr", "1234567").GetValue(), static_cast<uint32_t>(QX_ERR_SECURITY_AUTHENTICATION_ERROR));
+  (void)api.Destroy();
+  // Eight characters, blanks among them, pass.
+  EXPECT_EQ(Run("set-password " + _path + " riskmgr", "a b c d \n", output), 0) << output;
+}
+
 }  // namespace

@@ -129,7 +129,10 @@ TEST(qxEnum, GenericEnumCarriesAnyClassButErrors) {
 TEST(qxEnum, DifferentClassesCompareByNumber) {
   qxBuySellEnum a;
   qxErrorEnum b;
-  EXPECT_TRUE(a == b);
+  // Through the base, where cross-class comparison lives.
+  const qxEnum& left = a;
+  const qxEnum& right = b;
+  EXPECT_TRUE(left == right);
   qxBuySellEnum buy(QX_BUY_SELL_BUY);
   qxErrorEnum other;
   static_cast<qxEnum&>(other) = buy;  // another class's number: the checked store refuses it

@@ -95,6 +95,36 @@ TEST_F(qxCSVFileReaderTest, LinesCommentsAndLineEnds) {
   }
 }
 
+// Spreadsheet programs put a UTF-8 byte-order mark in front of the file.
+TEST_F(qxCSVFileReaderTest, ByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string longest(qxCSVFileReader::MAX_LINE_LENGTH, 'x');
+  struct Case {
+    const char* name;
+    std::string content;
+    Rows rows;
+  } cases[] = {
+      {"first row", bom + "21,FUT-DESK-A\n22,B\n", {{"21", "FUT-DESK-A"}, {"22", "B"}}},
+      {"no line end", bom + "21", {{"21"}}},
+      {"mark alone", bom, {}},
+      {"mark before a comment", bom + "# header\n1\n", {{"1"}}},
+      {"mark before blanks", bom + "  1 ,2\r\n", {{"1", "2"}}},
+      {"longest line after the mark", bom + longest + "\r\n", {{longest}}},
+      {"only one mark", bom + bom + "1\n", {{bom + "1"}}},
+      {"not at the start", "1\n" + bom + "2\n", {{"1"}, {bom + "2"}}},
+      {"part of a mark", "\xEF\xBB" "1\n", {{"\xEF\xBB" "1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Read(c.content), c.rows);
+  }
+  // Each file read starts afresh.
+  qxCSVFileReader reader;
+  ASSERT_TRUE(reader.ReadFile(Write(bom + "1\n")).IsOK());
+  ASSERT_TRUE(reader.ReadFile(Write(bom + "2\n")).IsOK());
+  EXPECT_EQ(RowsOf(reader), (Rows{{"1"}, {"2"}}));
+}
+
 TEST_F(qxCSVFileReaderTest, OtherDelimiter) {
   EXPECT_EQ(Read("a;b,c;d\n", false, ';'), (Rows{{"a", "b,c", "d"}}));
   EXPECT_EQ(Read("a|\"b|c\"\n", true, '|'), (Rows{{"a", "b|c"}}));

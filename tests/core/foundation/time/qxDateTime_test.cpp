@@ -133,6 +133,44 @@ TEST_F(DateTimeTest, NormalisationFailureThrowsInvalidParameter) {
   EXPECT_EQ(added.GetAsTimeValue(), -1);
 }
 
+TEST_F(DateTimeTest, FieldsBeyondIntFailInsteadOfWrapping) {
+  const qxDateTime start(2024, 3, 15, 10, 0, 0, 0);
+  struct Case {
+    const char* name;
+    void (*apply)(qxDateTime&);
+  } cases[] = {
+      {"+= INT_MAX years", [](qxDateTime& v) { v += qxDateTimeSpan(INT_MAX, 0, 0, 0, 0, 0); }},
+      {"-= INT_MIN years", [](qxDateTime& v) { v -= qxDateTimeSpan(INT_MIN, 0, 0, 0, 0, 0); }},
+      {"-= INT_MIN months", [](qxDateTime& v) { v -= qxDateTimeSpan(0, INT_MIN, 0, 0, 0, 0); }},
+      {"-= INT_MIN seconds", [](qxDateTime& v) { v -= qxDateTimeSpan(0, 0, 0, 0, 0, INT_MIN); }},
+      {"SetYear(INT_MIN)", [](qxDateTime& v) { v.SetYear(INT_MIN); }},
+      {"SetMonth(INT_MIN)", [](qxDateTime& v) { v.SetMonth(INT_MIN); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qxDateTime value = start;
+    EXPECT_THROW(c.apply(value), qxException);
+    EXPECT_EQ(value.GetAsTimeValue(), -1);
+  }
+  EXPECT_THROW(qxDateTime(INT_MIN, INT_MIN, 1, 0, 0, 0, 0), qxException);
+  // Far but representable fields still work, INT_MAX years among them.
+  qxDateTime farYear = start;
+  farYear.SetYear(INT_MAX);
+  EXPECT_EQ(farYear.GetYear(), INT_MAX);
+  qxDateTime later = start;
+  later += qxDateTimeSpan(1000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(later.GetYear(), 3024);
+}
+
+TEST_F(DateTimeTest, IsoDateOfAFarDateTime) {
+  // Year about 223,800: no YYYYMMDD fits an int.
+  EXPECT_EQ(qxDateTime(int64_t{7000000000000}).GetAsISODate(), 0);
+  EXPECT_EQ(qxDateTime(int64_t{-7000000000000}).GetAsISODate(), 0);
+  // Year 200,000 still fits.
+  const qxDateTime far(200000, 1, 2, 12, 0, 0, 0);
+  EXPECT_EQ(far.GetAsISODate(), 2000000102);
+}
+
 TEST_F(DateTimeTest, OneSecondBeforeTheEpochIsNotAFailure) {
   ScopedTimeZone utc(kUtc);
   const qxDateTime value(1969, 12, 31, 23, 59, 59, 0);
@@ -261,7 +299,8 @@ TEST_F(DateTimeTest, CopyKeepsCacheAndValue) {
   qxDateTime assigned(qxDateTime::GetNullDateTime());
   assigned = source;
   ExpectFields(assigned, {2024, 3, 15, 14, 7, 9, 42});
-  assigned = assigned;
+  const qxDateTime& self = assigned;
+  assigned = self;  // self-assignment
   ExpectFields(assigned, {2024, 3, 15, 14, 7, 9, 42});
 }
 

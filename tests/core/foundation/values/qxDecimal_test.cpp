@@ -43,6 +43,9 @@ TEST(qxDecimal, TextRuleAccepts) {
       {"1,5", ',', 15, 1},
       {"9223372036854775807", '.', INT64_MAX, 0},
       {"-9223372036854775807", '.', -INT64_MAX, 0},
+      // The most negative mantissa prints this text, so it must read back.
+      {"-9223372036854775808", '.', INT64_MIN, 0},
+      {"-922337203685477580.8", '.', INT64_MIN, 1},
       {"922337203685477580.7", '.', INT64_MAX, 1},
       {"0.000000000000000001", '.', 1, 18},
       {"000000000000000000000000001", '.', 1, 0},
@@ -70,7 +73,8 @@ TEST(qxDecimal, TextRuleRefusesAndKeepsTheValue) {
       {"12a", '.'},    {"NULL", '.'},
       // The mantissa would not fit 64 bits; a wrapped mantissa is another number.
       {"9223372036854775808", '.'},
-      {"-9223372036854775808", '.'},
+      {"-9223372036854775809", '.'},
+      {"-18446744073709551616", '.'},
       {"99999999999999999999999", '.'},
       {"92233720368547758.080", '.'},
       // More than 18 places.
@@ -83,6 +87,22 @@ TEST(qxDecimal, TextRuleRefusesAndKeepsTheValue) {
     EXPECT_EQ(T(d), "42.42");
     EXPECT_EQ(d.GetDecimalPlaces(), 2);
     EXPECT_TRUE(qxDecimal(std::string(c.text), c.separator).IsNull());
+  }
+}
+
+TEST(qxDecimal, ExtremeMantissasPrintTextsThatReadBack) {
+  const qxDecimal minimum = qxDecimal(D("-9223372036854775807")) - qxDecimal(int64_t{1}, 0);
+  ASSERT_TRUE(minimum.IsValid());
+  ASSERT_EQ(minimum.GetValue(), INT64_MIN);
+  for (const int64_t mantissa : {INT64_MIN, INT64_MIN + 1, INT64_MAX - 2}) {
+    for (const unsigned char places : {0, 1, 12}) {
+      SCOPED_TRACE(std::to_string(mantissa) + " places " + std::to_string(places));
+      const qxDecimal d = qxDecimal::ConstructFromValueAndDecimalPlaces(mantissa, places);
+      qxDecimal back(qxNullInit);
+      ASSERT_TRUE(back.SetFromString(d.GetAsString('.'), '.').IsOK());
+      EXPECT_EQ(back.GetValue(), mantissa);
+      EXPECT_EQ(back.GetDecimalPlaces(), places);
+    }
   }
 }
 

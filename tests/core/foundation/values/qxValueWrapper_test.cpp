@@ -198,7 +198,8 @@ TEST(qxStringValue, StatesAndTexts) {
   EXPECT_EQ(out, "NULL");
 
   qxStringValue copy(qxStringValue(std::string("kept")));
-  copy = copy;
+  const qxStringValue& self = copy;
+  copy = self;  // self-assignment
   EXPECT_EQ(copy.GetAsString(), "kept");
   EXPECT_TRUE(qxStringValue::GetNullInstance().IsNull());
   EXPECT_TRUE(qxStringValue::GetNoChangeInstance().IsNoChange());
