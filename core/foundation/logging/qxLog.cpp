@@ -45,8 +45,10 @@ constexpr size_t kLargestRecycledText = 4096;
 constexpr size_t kSpareTextLimit = 64;
 constexpr size_t kSpareEntryLimit = kMaximumReserveEntries;
 // A slot's records go into chunks of this size (a larger record gets a chunk
-// of its own size); a slot keeps this many spare chunks.
+// of its own size); a slot keeps this many spare chunks. A thread's first
+// chunk is small: most threads log little.
 constexpr uint32_t kChunkBytes = 64 * 1024;
+constexpr uint32_t kFirstChunkBytes = 4 * 1024;
 constexpr size_t kSpareChunkLimit = 16;
 // A record length that stands for "no text" or "no source application".
 constexpr uint32_t kAbsent = 0xFFFFFFFFu;
@@ -281,8 +283,9 @@ EntryStock& Stock() {
 // (in other thread-local destructors) take the shared path.
 [[gnu::tls_model("initial-exec")]] thread_local bool t_slotEnded = false;
 
-// Marks the thread's slot ended when the thread ends; the taker frees it once
-// everything in it is read.
+// When the thread ends: frees its slot when nothing in it waits to be read
+// (the slot's reading side belongs to whoever holds the registry's mutex),
+// else marks it ended for the taker to free once it has read everything.
 struct SlotRelease {
   bool armed = false;
   ~SlotRelease() {
@@ -290,8 +293,20 @@ struct SlotRelease {
     t_slot = nullptr;
     t_slotEnded = true;
     if (slot == nullptr) return;
-    qxSpinLockGuard guard(slot->lock);
-    slot->ended = true;
+    SlotRegistry& registry = Slots();
+    qxMutexGuard registryGuard(registry.mutex);
+    {
+      qxSpinLockGuard guard(slot->lock);
+      slot->ended = true;
+    }
+    if (!slot->IsDrained()) return;
+    for (auto it = registry.slots.begin(); it != registry.slots.end(); ++it) {
+      if (*it == slot) {
+        registry.slots.erase(it);
+        break;
+      }
+    }
+    delete slot;
   }
 };
 thread_local SlotRelease t_slotRelease;
@@ -300,7 +315,7 @@ thread_local SlotRelease t_slotRelease;
 qxLogThreadSlot* CurrentSlot() {
   qxLogThreadSlot* slot = t_slot;
   if (slot != nullptr || t_slotEnded) return slot;
-  slot = new qxLogThreadSlot(qxLogChunk::Create(kChunkBytes));
+  slot = new qxLogThreadSlot(qxLogChunk::Create(kFirstChunkBytes));
   {
     SlotRegistry& registry = Slots();
     qxMutexGuard guard(registry.mutex);
