@@ -6,7 +6,9 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "qxXMLTranscoder.h"
 
@@ -28,6 +30,23 @@ bool HasName(const DOMElement* element, const std::string& name) {
 DOMNode* FirstChildOfType(const DOMElement* element, DOMNode::NodeType type) {
   DOMNode* child = element->getFirstChild();
   return child != nullptr && child->getNodeType() == type ? child : nullptr;
+}
+
+// The element's first child when it is text, into value (UTF-8 or wide) in
+// place of what it held. Returns QX_ERR_MSG_INVALID_FIELD, value untouched,
+// for no element or no leading text.
+template <typename Text>
+qxErrorEnum ReadLeadingText(const DOMElement* element, Text& value) {
+  if (element == nullptr) return INVALID_FIELD;
+  const DOMNode* text = FirstChildOfType(element, DOMNode::TEXT_NODE);
+  if (text == nullptr) return INVALID_FIELD;
+  value.clear();
+  if constexpr (std::is_same_v<Text, std::wstring>) {
+    qxXMLTranscoder::AppendUtf16AsWide(text->getNodeValue(), value);
+  } else {
+    qxXMLTranscoder::AppendUtf16AsUtf8(text->getNodeValue(), value);
+  }
+  return qxErrorEnum();
 }
 
 // The pieces a CDATA text is written in: each "]]>" is cut after its "]]",
@@ -52,23 +71,9 @@ std::string qxXMLElement::GetName() const {
   return _element == nullptr ? std::string() : qxXMLTranscoder::ToUtf8(_element->getTagName());
 }
 
-qxErrorEnum qxXMLElement::_GetValue(std::string& value) const {
-  if (_element == nullptr) return INVALID_FIELD;
-  const DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text == nullptr) return INVALID_FIELD;
-  value.clear();
-  qxXMLTranscoder::AppendUtf16AsUtf8(text->getNodeValue(), value);
-  return qxErrorEnum();
-}
+qxErrorEnum qxXMLElement::_GetValue(std::string& value) const { return ReadLeadingText(_element, value); }
 
-qxErrorEnum qxXMLElement::_GetValue(std::wstring& value) const {
-  if (_element == nullptr) return INVALID_FIELD;
-  const DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text == nullptr) return INVALID_FIELD;
-  value.clear();
-  qxXMLTranscoder::AppendUtf16AsWide(text->getNodeValue(), value);
-  return qxErrorEnum();
-}
+qxErrorEnum qxXMLElement::_GetValue(std::wstring& value) const { return ReadLeadingText(_element, value); }
 
 std::string qxXMLElement::GetTextValue() const {
   std::string value;
