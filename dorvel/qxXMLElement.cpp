@@ -49,6 +49,17 @@ qxErrorEnum ReadLeadingText(const DOMElement* element, Text& value) {
   return qxErrorEnum();
 }
 
+// The text in the element's leading text node, or in a new one at its end
+// when the element does not begin with text.
+void WriteLeadingText(DOMElement* element, const qxXMLString& unicode) {
+  DOMNode* text = FirstChildOfType(element, DOMNode::TEXT_NODE);
+  if (text != nullptr) {
+    text->setNodeValue(unicode.c_str());
+  } else {
+    element->appendChild(element->getOwnerDocument()->createTextNode(unicode.c_str()));
+  }
+}
+
 // The pieces a CDATA text is written in: each "]]>" is cut after its "]]",
 // so no section holds the marker that would end it.
 template <typename Each>
@@ -240,13 +251,7 @@ qxErrorEnum qxXMLElement::AddChildValue(const std::string& name, const qxDecimal
 
 qxErrorEnum qxXMLElement::_SetValue(const std::string& value) {
   if (_element == nullptr) return INVALID_FIELD;
-  const qxXMLString unicode = qxXMLTranscoder::ToUtf16(value);
-  DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text != nullptr) {
-    text->setNodeValue(unicode.c_str());
-  } else {
-    _element->appendChild(_element->getOwnerDocument()->createTextNode(unicode.c_str()));
-  }
+  WriteLeadingText(_element, qxXMLTranscoder::ToUtf16(value));
   return qxErrorEnum();
 }
 
@@ -256,12 +261,7 @@ qxErrorEnum qxXMLElement::SetValue(const std::wstring& value) {
   if (_element == nullptr) return INVALID_FIELD;
   qxXMLString unicode;
   qxXMLTranscoder::AppendWideAsUtf16(value, unicode);
-  DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text != nullptr) {
-    text->setNodeValue(unicode.c_str());
-  } else {
-    _element->appendChild(_element->getOwnerDocument()->createTextNode(unicode.c_str()));
-  }
+  WriteLeadingText(_element, unicode);
   return qxErrorEnum();
 }
 
