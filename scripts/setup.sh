@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxerces-c-dev libsqlite3-dev sqlite3 libcrypt-dev
   libcsv-dev libspdlog-dev ccache
+  libxml2-dev
 )
 
 missing=()

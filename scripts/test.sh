@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
+# ccache (when installed) reuses objects across checkouts in other folders.
+export CCACHE_BASEDIR="$root"
 
 bash scripts/setup.sh
 

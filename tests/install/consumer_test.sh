@@ -13,7 +13,7 @@ test ! -e "$work/prefix/include/korvane/core/foundation/posix"
 cmake -S "$source" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 out=$("$work/consumer/consumer")
-expected="102.25 QX_ERR_INVALID_PARAMETER"
+expected="102.25 QX_ERR_INVALID_PARAMETER <UserTextHistoryList><UT><![CDATA[hello]]></UT></UserTextHistoryList>"
 if [ "$out" != "$expected" ]; then
   echo "consumer printed '$out', expected '$expected'"
   exit 1

@@ -64,7 +64,7 @@ class QX_CORE_API qxEnum {
   void GetRegisteredEnumValuesForInstance(std::vector<qxEnumValue>& values) const;
 
   // Plain number comparisons, without regard to class.
-  bool operator==(qxEnumValue value) const { return _value == static_cast<uint32_t>(value); }
+  constexpr bool operator==(qxEnumValue value) const { return _value == static_cast<uint32_t>(value); }
   bool operator==(uint32_t value) const { return _value == value; }
   bool operator==(const qxEnum& other) const { return _value == other._value; }
   bool operator!=(qxEnumValue value) const { return _value != static_cast<uint32_t>(value); }
@@ -72,7 +72,7 @@ class QX_CORE_API qxEnum {
   bool operator!=(const qxEnum& other) const { return _value != other._value; }
 
  protected:
-  qxEnum() : _value(UNDEFINED_VALUE) {}
+  constexpr qxEnum() : _value(UNDEFINED_VALUE) {}
 
   virtual uint32_t _MinValue() const = 0;
   virtual uint32_t _MaxValue() const = 0;
@@ -142,9 +142,9 @@ class QX_CORE_API qxEnum {
 // everything but the three virtual members is defined in the header.
 #define QX_ENUM_PATTERN_INLINE(X, MINVALUE, MAXVALUE)                          \
  public:                                                                       \
-  X() {}                                                                       \
-  X(qxEnumValue value) { _value = _Checked(value, MINVALUE, MAXVALUE); }       \
-  X(const X& other) : qxEnum() { _value = other._value; }                      \
+  constexpr X() {}                                                             \
+  constexpr X(qxEnumValue value) { _value = _Checked(value, MINVALUE, MAXVALUE); } \
+  constexpr X(const X& other) : qxEnum() { _value = other._value; }            \
   const X& operator=(qxEnumValue value) { _Set(value); return *this; }         \
   const X& operator=(const X& other) { _value = other._value; return *this; }  \
   bool operator==(const X& other) const { return _value == other._value; }     \

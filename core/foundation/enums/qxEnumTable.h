@@ -71,10 +71,17 @@ constexpr std::string_view OpenDescription(uint32_t value) {
 // its block is looked up once per run of rows; this keeps the check well
 // inside every compiler's constant-evaluation limits.
 constexpr bool RowsInsideTheirBlocks() {
-  const ClassInfo* info = nullptr;
+  std::string_view name;
+  uint32_t minValue = 0;
+  uint32_t maxValue = 0;
   for (const Row& row : kRows) {
-    if (info == nullptr || info->name != row.className) info = &Find(row.className);
-    if (!(info->minValue < row.value && row.value < info->maxValue)) return false;
+    if (name.empty() || name != row.className) {
+      const ClassInfo& info = Find(row.className);
+      name = info.name;
+      minValue = info.minValue;
+      maxValue = info.maxValue;
+    }
+    if (!(minValue < row.value && row.value < maxValue)) return false;
   }
   return true;
 }

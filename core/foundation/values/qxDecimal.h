@@ -33,7 +33,7 @@ class QX_CORE_API qxDecimal {
   // Characters GetAsString (char*, ...) may write, the terminating NUL included.
   static constexpr unsigned int STRING_BUFFER_SIZE = 22;
 
-  qxDecimal() : _value(0), _decimalPlaces(0), _status(QX_VALUE_STATUS_VALID) {}
+  constexpr qxDecimal() : _value(0), _decimalPlaces(0), _status(QX_VALUE_STATUS_VALID) {}
   // The integer shown with that many places (5 with 2 places is 5.00); NULL
   // when the mantissa would not fit.
   qxDecimal(int64_t integer, unsigned char places);
@@ -48,7 +48,7 @@ class QX_CORE_API qxDecimal {
   explicit qxDecimal(qxNullInitalizer) : _value(0), _decimalPlaces(0), _status(QX_VALUE_STATUS_NULL) {}
   explicit qxDecimal(qxNoChangeInitalizer) : _value(0), _decimalPlaces(0), _status(QX_VALUE_STATUS_NOCHANGE) {}
   // The status always; mantissa and places only from a VALID source.
-  qxDecimal(const qxDecimal& other)
+  constexpr qxDecimal(const qxDecimal& other)
       : _value(other.IsValid() ? other._value : 0),
         _decimalPlaces(other.IsValid() ? other._decimalPlaces : 0),
         _status(other._status) {}
@@ -61,11 +61,9 @@ class QX_CORE_API qxDecimal {
   }
 
   // Both numbers as they are (500 with 2 places is 5.00).
-  static qxDecimal ConstructFromValueAndDecimalPlaces(int64_t mantissa, unsigned char places) {
-    qxDecimal d;
-    d._value = mantissa;
-    d._decimalPlaces = places;
-    return d;
+  // Constant-initialised where a constant is needed before any code runs.
+  static constexpr qxDecimal ConstructFromValueAndDecimalPlaces(int64_t mantissa, unsigned char places) {
+    return qxDecimal(_Raw{}, mantissa, places);
   }
   static qxDecimal GetNullDecimal() { return qxDecimal(qxNullInit); }
   static qxDecimal GetNoChangeDecimal() { return qxDecimal(qxNoChangeInit); }
@@ -73,7 +71,7 @@ class QX_CORE_API qxDecimal {
   void SetNull() { _SetState(QX_VALUE_STATUS_NULL); }
   void SetNoChange() { _SetState(QX_VALUE_STATUS_NOCHANGE); }
   const qxValueStatusEnum& GetStatus() const { return _status; }
-  bool IsValid() const { return _status == QX_VALUE_STATUS_VALID; }
+  constexpr bool IsValid() const { return _status == QX_VALUE_STATUS_VALID; }
   bool IsNull() const { return _status == QX_VALUE_STATUS_NULL; }
   bool IsNoChange() const { return _status == QX_VALUE_STATUS_NOCHANGE; }
 
@@ -249,6 +247,10 @@ class QX_CORE_API qxDecimal {
   friend class qxVolumeConverter;
   friend class qxVolumeConverterHelper;
 
+  struct _Raw {};
+  constexpr qxDecimal(_Raw, int64_t mantissa, unsigned char places)
+      : _value(mantissa), _decimalPlaces(places), _status(QX_VALUE_STATUS_VALID) {}
+
   void _SetState(qxEnumValue status) {
     _value = 0;
     _decimalPlaces = 0;
@@ -273,6 +275,7 @@ class QX_CORE_API qxDecimal {
   qxValueStatusEnum _status;
 };
 
-// Zero and one with 0 places.
-static const qxDecimal QX_DECIMAL_ZERO(int64_t{0}, int64_t{1}, 0);
-static const qxDecimal QX_DECIMAL_ONE(int64_t{1}, int64_t{1}, 0);
+// Zero and one with 0 places; constants, so tables built while the library
+// loads can copy them whatever the order of the load-time objects.
+inline constexpr qxDecimal QX_DECIMAL_ZERO = qxDecimal::ConstructFromValueAndDecimalPlaces(0, 0);
+inline constexpr qxDecimal QX_DECIMAL_ONE = qxDecimal::ConstructFromValueAndDecimalPlaces(1, 0);

@@ -16,10 +16,10 @@ class QX_CORE_API qxDoubleValueWrapper {
   static constexpr double NO_CHANGE_VALUE = 4503599627370494.0;  // 2^52 - 2
   static constexpr double TOLERANCE = 1e-8;
 
-  qxDoubleValueWrapper() : _value(NULL_VALUE) {}
+  constexpr qxDoubleValueWrapper() : _value(NULL_VALUE) {}
   explicit qxDoubleValueWrapper(qxNullInitalizer) : _value(NULL_VALUE) {}
   explicit qxDoubleValueWrapper(qxNoChangeInitalizer) : _value(NO_CHANGE_VALUE) {}
-  qxDoubleValueWrapper(double value) : _value(value) {}
+  constexpr qxDoubleValueWrapper(double value) : _value(value) {}
   qxDoubleValueWrapper(const qxDoubleValueWrapper& other) = default;
   qxDoubleValueWrapper& operator=(const qxDoubleValueWrapper& other) = default;
   qxDoubleValueWrapper& operator=(double value) {

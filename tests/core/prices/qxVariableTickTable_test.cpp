@@ -1,0 +1,285 @@
+#include "qxVariableTickTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qxLog.h"
+#include "qxLogDevice.h"
+#include "qxPriceTestSupport.h"
+
+using namespace qxPriceTest;
+
+namespace {
+
+// The worked rows: one operation on one price of the table
+// (0.99, 0.01), (9.95, 0.05), (max, 0.10).
+TEST(qxVariableTickTable, WorkedResults) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  ASSERT_TRUE(table->_CheckConstraints());
+  enum Op { INC, DEC, INCREMENT_FOR, TICK_AT, ROUND };
+  struct Case {
+    Op op;
+    const char* price;
+    qxEnumValue method;
+    const char* result;
+  } cases[] = {
+      {INC, "0.99", UNDEFINED_VALUE, "1.00"},
+      {INC, "9.95", UNDEFINED_VALUE, "10.00"},
+      {DEC, "10.00", UNDEFINED_VALUE, "9.95"},
+      {DEC, "1.00", UNDEFINED_VALUE, "0.99"},
+      {INC, "-1.00", UNDEFINED_VALUE, "-0.99"},
+      {DEC, "-0.99", UNDEFINED_VALUE, "-1.00"},
+      {DEC, "0", UNDEFINED_VALUE, "-0.01"},
+      {INC, "1.003", UNDEFINED_VALUE, "1.05"},
+      {INCREMENT_FOR, "0.995", UNDEFINED_VALUE, "0.01"},
+      {TICK_AT, "0.995", UNDEFINED_VALUE, "0.05"},
+      {INCREMENT_FOR, "9.97", UNDEFINED_VALUE, "0.05"},
+      {ROUND, "9.97", QX_ROUNDING_METHOD_DOWN, "9.95"},
+      {ROUND, "9.97", QX_ROUNDING_METHOD_UP, "10.00"},
+      {ROUND, "0.995", QX_ROUNDING_METHOD_DOWN, "0.99"},
+      {ROUND, "0.995", QX_ROUNDING_METHOD_NEAREST, "1.00"},
+      {ROUND, "0.995", QX_ROUNDING_METHOD_MODIFIED_NEAREST, "0.99"},
+      {ROUND, "-0.995", QX_ROUNDING_METHOD_NEAREST, "-1.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.price) + " op " + std::to_string(c.op));
+    qxDecimal price = D(c.price);
+    switch (c.op) {
+      case INC: EXPECT_TRUE(table->Increment(price)); break;
+      case DEC: EXPECT_TRUE(table->Decrement(price)); break;
+      case INCREMENT_FOR: price = table->_GetIncrementForPrice(price); break;
+      case TICK_AT: price = table->GetTickIncrement(price); break;
+      case ROUND: table->RoundToValidTick(Method(c.method), price); break;
+    }
+    EXPECT_EQ(T(price), c.result);
+  }
+  EXPECT_EQ(table->NumberOfDecimalPlaces(D("5")), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Log lines written while a test runs, read through a device of the test in
+// place of the console.
+class qxTickTableLogTest : public ::testing::Test {
+ protected:
+  struct Entry {
+    std::string source;
+    uint32_t level;
+    std::string text;
+  };
+  class Device : public qxLogDevice {
+   public:
+    ~Device() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
+    qxErrorEnum Destroy() override { return qxErrorEnum(); }
+    void Write(const qxLog& entry) override {
+      std::lock_guard<std::mutex> lock(mutex);
+      entries.push_back({entry.GetSourceFile(), entry.GetLogLevel().GetValue(),
+                         entry.GetLogEntry() ? *entry.GetLogEntry() : std::string()});
+    }
+    void Flush() override {}
+    std::mutex mutex;
+    std::vector<Entry> entries;
+  };
+  void SetUp() override {
+    qxLogManager& manager = qxLogManager::GetInstance();
+    manager.UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
+    manager.RegisterLogDevice(&device);
+  }
+  void TearDown() override {
+    qxLogManager& manager = qxLogManager::GetInstance();
+    manager.UnregisterLogDevice(&device);
+    manager.RegisterLogDevice(&qxConsoleLogDevice::GetInstance());
+  }
+  std::vector<Entry> Written() {
+    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
+    std::lock_guard<std::mutex> lock(device.mutex);
+    return device.entries;
+  }
+  Device device;
+};
+
+// No band holds any price: every operation carries on with the tick 1, and
+// the lookups log the Fatal line instead of reading a band that is not there.
+TEST_F(qxTickTableLogTest, EmptyTableUsesTheDefaultTickAndLogs) {
+  TestTable table({});
+  EXPECT_FALSE(table._CheckConstraints());
+  EXPECT_EQ(T(table.GetMinimumTickIncrement()), "1");
+  EXPECT_EQ(&table._GetIncrementForPrice(D("2.50")), &TestTable::_defaultMinimumTickIncrement);
+  EXPECT_EQ(T(table._GetIncrementForPrice(D("2.50"))), "1");
+  qxDecimal price = D("2.50");
+  EXPECT_TRUE(table.Increment(price));
+  EXPECT_EQ(T(price), "3.50");
+  EXPECT_TRUE(table.Decrement(price));
+  EXPECT_EQ(T(price), "2.50");
+  EXPECT_EQ(T(table.GetTickIncrement(D("2.50"))), "1");
+  EXPECT_EQ(table.NumberOfDecimalPlaces(D("2.50")), 0);
+  table.RoundToValidTick(Method(QX_ROUNDING_METHOD_NEAREST), price);
+  EXPECT_EQ(T(price), "3");
+
+  const std::vector<Entry> written = Written();
+  ASSERT_EQ(written.size(), 5u);  // two increments asked for, two steps, one rounding
+  for (const Entry& entry : written) {
+    EXPECT_EQ(entry.source, "qxVariableTickTable");
+    EXPECT_EQ(entry.level, qxLogLevelEnum(QX_LOG_LEVEL_FTL).GetValue());
+    EXPECT_EQ(entry.text, "Fatal error in variable tick table");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(qxVariableTickTable, ConstraintsRefuseUnusableTables) {
+  const qxDecimal max = TestTable::_maxPositiveValue;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<qxDecimal, qxDecimal>> bands;
+  } cases[] = {
+      {"last bound not the largest value", {{D("1"), D("0.01")}, {D("1000"), D("0.1")}}},
+      {"first bound zero", {{D("0"), D("0.01")}, {max, D("0.1")}}},
+      {"equal bounds", {{D("4.99"), D("0.01")}, {D("4.99"), D("0.05")}, {max, D("0.1")}}},
+      {"equal through doubles", {{D("4.99"), D("0.01")}, {D("4.990"), D("0.05")}, {max, D("0.1")}}},
+      {"falling bound", {{D("5"), D("0.01")}, {D("4"), D("0.05")}, {max, D("0.1")}}},
+      {"zero tick", {{D("5"), D("0")}, {max, D("0.1")}}},
+      {"negative tick", {{D("5"), D("-0.01")}, {max, D("0.1")}}},
+      {"NULL bound", {{D("NULL"), D("0.01")}, {max, D("0.1")}}},
+      {"NULL tick", {{D("5"), D("NULL")}, {max, D("0.1")}}},
+      {"NO_CHANGE tick", {{max, D("NO_CHANGE")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestTable table({});
+    for (const auto& [upper, tick] : c.bands) table.Add(upper, tick);
+    EXPECT_FALSE(table._CheckConstraints());
+  }
+  TestTable good({{"4.99", "0.01"}, {"max", "0.05"}});
+  EXPECT_TRUE(good._CheckConstraints());
+}
+
+TEST(qxVariableTickTable, NegativePricesUseTheBandOfTheirMagnitude) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  EXPECT_EQ(T(table->GetTickIncrement(D("-5"))), T(table->GetTickIncrement(D("5"))));
+  EXPECT_EQ(T(table->_GetIncrementForPrice(D("-0.995"))), "0.01");
+  EXPECT_EQ(table->NumberOfDecimalPlaces(D("-50")), 2);
+}
+
+TEST(qxVariableTickTable, PricesThatAreNotValidStayAsTheyAre) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  for (const char* state : {"NULL", "NO_CHANGE"}) {
+    SCOPED_TRACE(state);
+    qxDecimal price = D(state);
+    EXPECT_FALSE(table->Increment(price));
+    EXPECT_FALSE(table->Decrement(price));
+    EXPECT_FALSE(table->Increment(price, 3));
+    table->RoundToValidTick(Method(QX_ROUNDING_METHOD_UP), price);
+    EXPECT_EQ(T(price), state);
+    EXPECT_EQ(T(table->GetTickIncrement(price)), "0.01");
+    EXPECT_EQ(T(table->_GetIncrementForPrice(price)), "0.01");
+  }
+}
+
+// The cached band is only a shortcut: a table that has looked up other bands
+// answers as a fresh one.
+TEST(qxVariableTickTable, CachedBandNeverChangesAResult) {
+  std::unique_ptr<TestTable> used(NewWorkedTable());
+  const char* prices[] = {"5.00", "0.50", "5.00", "9.96", "0.99", "100", "0.995", "-7", "0"};
+  for (const char* text : prices) {
+    SCOPED_TRACE(text);
+    std::unique_ptr<TestTable> fresh(NewWorkedTable());
+    EXPECT_EQ(T(used->GetTickIncrement(D(text))), T(fresh->GetTickIncrement(D(text))));
+    EXPECT_EQ(T(used->_GetIncrementForPrice(D(text))), T(fresh->_GetIncrementForPrice(D(text))));
+  }
+}
+
+TEST(qxVariableTickTable, CountedStepsAreSingleStepsInARow) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  qxDecimal price = D("10.05");
+  EXPECT_TRUE(table->Increment(price, 0));
+  EXPECT_EQ(T(price), "10.05");
+  qxDecimal stepped = price;
+  for (int i = 0; i < 3; ++i) table->Decrement(stepped);
+  EXPECT_TRUE(table->Increment(price, -3));
+  EXPECT_EQ(T(price), T(stepped));
+  EXPECT_EQ(T(price), "9.90");
+  EXPECT_TRUE(table->Increment(price, 4));
+  EXPECT_EQ(T(price), "10.20");
+}
+
+TEST(qxVariableTickTable, OneBandTable) {
+  TestTable table({{"max", "0.0005"}});
+  ASSERT_TRUE(table._CheckConstraints());
+  qxDecimal price = D("1.2345");
+  EXPECT_TRUE(table.Increment(price));
+  EXPECT_EQ(T(price), "1.2350");
+  price = D("0");
+  EXPECT_TRUE(table.Decrement(price));
+  EXPECT_EQ(T(price), "-0.0005");
+}
+
+// A step that would leave the decimal's range is refused, whole counted steps
+// included, and the price stays as it was.
+TEST(qxVariableTickTable, SteppingNeverOverflows) {
+  TestTable table({{"max", "1"}});
+  qxDecimal top = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX, 0);
+  EXPECT_FALSE(table.Increment(top));
+  EXPECT_EQ(top.GetValue(), INT64_MAX);
+  qxDecimal nearTop = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX - 2, 0);
+  EXPECT_FALSE(table.Increment(nearTop, 3));
+  EXPECT_EQ(nearTop.GetValue(), INT64_MAX - 2);
+  EXPECT_TRUE(table.Increment(nearTop, 2));
+  EXPECT_EQ(nearTop.GetValue(), INT64_MAX);
+  TestTable even({{"max", "2"}});
+  qxDecimal bottom = qxDecimal::ConstructFromValueAndDecimalPlaces(-INT64_MAX, 0);
+  EXPECT_FALSE(even.Decrement(bottom));
+  EXPECT_EQ(bottom.GetValue(), -INT64_MAX);
+  // Re-expressed with more places, the mantissa would not fit either.
+  TestTable fine({{"max", "0.01"}});
+  qxDecimal whole = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX / 10, 0);
+  EXPECT_FALSE(fine.Increment(whole));
+  EXPECT_EQ(whole.GetValue(), INT64_MAX / 10);
+  qxDecimal rounded = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX, 0);
+  TestTable coarse({{"max", "10"}});
+  coarse.RoundToValidTick(Method(QX_ROUNDING_METHOD_UP), rounded);
+  EXPECT_EQ(rounded.GetValue(), INT64_MAX);
+}
+
+// The one mantissa without a positive counterpart: with places it finds the
+// band of the largest magnitude; without, no band holds it.
+TEST(qxVariableTickTable, MostNegativeMantissa) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  const qxDecimal withPlaces = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MIN, 2);
+  EXPECT_EQ(T(table->GetTickIncrement(withPlaces)), "0.10");
+  EXPECT_EQ(T(table->_GetIncrementForPrice(withPlaces)), "0.10");
+  const qxDecimal whole = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MIN, 0);
+  EXPECT_EQ(T(table->GetTickIncrement(whole)), "1");
+  EXPECT_EQ(table->NumberOfDecimalPlaces(whole), 0);
+}
+
+// Lookups from several threads share one table and its cached band.
+TEST(qxVariableTickTable, ConcurrentLookupsAgree) {
+  std::unique_ptr<TestTable> table(NewWorkedTable());
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      const char* prices[] = {"0.50", "5.00", "50.00", "0.995"};
+      const char* ticks[] = {"0.01", "0.05", "0.10", "0.01"};
+      for (int i = 0; i < 2000; ++i) {
+        const int k = (i + t) % 4;
+        if (T(table->_GetIncrementForPrice(D(prices[k]))) != ticks[k]) ++failures[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int f : failures) EXPECT_EQ(f, 0);
+}
+
+}  // namespace

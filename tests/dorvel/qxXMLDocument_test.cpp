@@ -1,0 +1,379 @@
+#include "qxXMLDocument.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "qxBrokerMap.h"
+#include "qxCapturedLogDevice.h"
+#include "qxXMLFileSystem.h"
+
+namespace {
+
+const uint32_t READ_FAILED = 1007000;
+const uint32_t SAVE_FAILED = 1007001;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+class qxXMLDocumentTest : public qxCapturedLogTest {
+ protected:
+  void SetUp() override {
+    qxCapturedLogTest::SetUp();
+    char pattern[] = "/tmp/dorvel_doc_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    (void)std::system(("rm -rf '" + dir + "'").c_str());
+    qxCapturedLogTest::TearDown();
+  }
+  std::string dir;
+};
+
+TEST_F(qxXMLDocumentTest, CreatedRootSavesCompactWithoutDeclarationOrByteOrderMark) {
+  qxXMLDocument document;
+  ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+  std::string xml = "old";
+  ASSERT_TRUE(document.SaveToString(xml).IsOK());
+  EXPECT_EQ(xml, "<Root/>");
+
+  qxXMLElement root = document.GetRootElement();
+  qxXMLElement child = root.AddChildElement("Child", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
+  (void)child.SetAttribute("b", "2");
+  (void)child.SetAttribute("a", "<&\">");
+  ASSERT_TRUE(document.SaveToString(xml).IsOK());
+  // Attributes come out in name order.
+  const std::string expected =
+      "<Root><Child a=\"&lt;&amp;&quot;>\" b=\"2\">caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</Child></Root>";
+  EXPECT_EQ(xml, expected);
+  const std::string path = dir + "/out.xml";
+  ASSERT_TRUE(document.SaveToFile(path).IsOK());
+  EXPECT_EQ(ReadFile(path), expected);
+
+  qxXMLDocument back;
+  ASSERT_TRUE(back.LoadFromFile(path).IsOK());
+  EXPECT_EQ(back.GetRootElement().FindChildElement("Child").GetTextValue(), "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
+  EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(qxXMLDocumentTest, WideAndNarrowFileNamesWithCharactersBeyondASCII) {
+  const std::wstring wideName = std::wstring(dir.begin(), dir.end()) + L"/d\u00f6rvel_\u20ac_\U0001F600.xml";
+  const std::string utf8Name = dir + "/d\xC3\xB6rvel_\xE2\x82\xAC_\xF0\x9F\x98\x80.xml";
+  qxXMLDocument document;
+  ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+  (void)document.GetRootElement().AddChildValue("N", std::wstring(L"\u00e9\U0001F600"));
+  ASSERT_TRUE(document.SaveToFile(wideName).IsOK());
+  // The wide name is the UTF-8 name on disk.
+  ASSERT_TRUE(Exists(utf8Name));
+  EXPECT_EQ(ReadFile(utf8Name), "<Root><N>\xC3\xA9\xF0\x9F\x98\x80</N></Root>");
+
+  qxXMLDocument wide;
+  ASSERT_TRUE(wide.LoadFromFile(wideName).IsOK());
+  EXPECT_EQ(wide.GetRootElement().FindChildElement("N").GetWideTextValue(), L"\u00e9\U0001F600");
+  qxXMLDocument narrow;
+  ASSERT_TRUE(narrow.LoadFromFile(utf8Name).IsOK());
+  EXPECT_EQ(narrow.GetRootElement().GetName(), "Root");
+
+  // A wide name that is no Unicode text names no file.
+  qxXMLDocument broken;
+  EXPECT_EQ(broken.LoadFromFile(std::wstring(L"/tmp/\xD800.xml")).GetValue(), 1007005u);
+  EXPECT_EQ(document.SaveToFile(std::wstring(L"/tmp/\xD800.xml")).GetValue(), SAVE_FAILED);
+  EXPECT_FALSE(Exists("/tmp/\xEF\xBF\xBD.xml"));
+  Logged();
+}
+
+TEST_F(qxXMLDocumentTest, StringInputsAreNumberedAcrossDocuments) {
+  qxXMLDocument first;
+  qxXMLDocument second;
+  EXPECT_EQ(first.LoadFromString("<A>").GetValue(), READ_FAILED);
+  EXPECT_EQ(second.LoadFromString("<B>").GetValue(), READ_FAILED);
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_EQ(texts.size(), 4u);
+  const std::string prefix = "DOM Fatal Error. URI: qxMemBufInputSource";
+  ASSERT_EQ(texts[0].rfind(prefix, 0), 0u) << texts[0];
+  ASSERT_EQ(texts[2].rfind(prefix, 0), 0u) << texts[2];
+  const int n = std::stoi(texts[0].substr(prefix.size()));
+  EXPECT_EQ(std::stoi(texts[2].substr(prefix.size())), n + 1);
+  EXPECT_EQ(texts[1], "Errors occurred, no output available");
+  EXPECT_EQ(texts[3], "Errors occurred, no output available");
+}
+
+TEST_F(qxXMLDocumentTest, LoadFailures) {
+  WriteFile(dir + "/bad.xml", "<A><B></A>");
+  struct Case {
+    const char* name;
+    std::function<qxErrorEnum(qxXMLDocument&)> load;
+    uint32_t result;
+    size_t entries;
+  } cases[] = {
+      {"missing file", [&](qxXMLDocument& d) { return d.LoadFromFile(dir + "/none.xml"); }, 1007005, 0},
+      {"missing wide file", [&](qxXMLDocument& d) { return d.LoadFromFile(std::wstring(L"/nonexistent/x.xml")); },
+       1007005, 0},
+      {"malformed file", [&](qxXMLDocument& d) { return d.LoadFromFile(dir + "/bad.xml"); }, READ_FAILED, 2},
+      {"empty string", [](qxXMLDocument& d) { return d.LoadFromString(""); }, READ_FAILED, 2},
+      {"text only", [](qxXMLDocument& d) { return d.LoadFromString("hello"); }, READ_FAILED, 2},
+      {"two roots", [](qxXMLDocument& d) { return d.LoadFromString("<A/><B/>"); }, READ_FAILED, 2},
+      {"not UTF-8", [](qxXMLDocument& d) { return d.LoadFromString("<A>\xE9</A>"); }, READ_FAILED, 2},
+      {"character XML cannot hold", [](qxXMLDocument& d) { return d.LoadFromString("<A>&#1;</A>"); }, READ_FAILED, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qxXMLDocument document;
+    EXPECT_EQ(c.load(document).GetValue(), c.result);
+    EXPECT_FALSE(document.GetRootElement().IsValid());
+    const std::vector<qxCapturedLogEntry> logged = Logged();
+    EXPECT_EQ(logged.size(), c.entries);
+    if (c.entries > 0) {
+      EXPECT_EQ(logged.back(), (qxCapturedLogEntry{"qxXMLDocument", ERR, "Errors occurred, no output available"}));
+    }
+  }
+}
+
+TEST_F(qxXMLDocumentTest, AWarningFailsTheLoad) {
+  // Single bytes declared UTF-16: the parser warns, ignores the declaration
+  // and reads on.
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><A>x</A>";
+  qxXMLDocument document;
+  EXPECT_EQ(document.LoadFromString(xml).GetValue(), READ_FAILED);
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("DOM Warning. URI: qxMemBufInputSource", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1], "Errors occurred, no output available");
+}
+
+TEST_F(qxXMLDocumentTest, FileLoadFailureNamesTheFile) {
+  WriteFile(dir + "/bad.xml", "<A>\n<B></A>");
+  qxXMLDocument document;
+  EXPECT_EQ(document.LoadFromFile(dir + "/bad.xml").GetValue(), READ_FAILED);
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("DOM Fatal Error. URI: " + dir + "/bad.xml, Line: 2, Column: ", 0), 0u) << texts[0];
+}
+
+TEST_F(qxXMLDocumentTest, AFailedLoadDoesNotFailTheNext) {
+  qxXMLDocument document;
+  EXPECT_EQ(document.LoadFromString("<A>").GetValue(), READ_FAILED);
+  ASSERT_TRUE(document.LoadFromString("<B>b</B>").IsOK());
+  EXPECT_EQ(document.GetRootElement().GetTextValue(), "b");
+  EXPECT_EQ(document.LoadFromString("<C").GetValue(), READ_FAILED);
+  EXPECT_FALSE(document.GetRootElement().IsValid());
+  Logged();
+}
+
+TEST_F(qxXMLDocumentTest, LoadFromFileViaString) {
+  qxXMLDocument document;
+  std::string xml = "old";
+  EXPECT_EQ(document.LoadFromFileViaString(dir + "/none.xml", xml).GetValue(), 1003000u);
+  EXPECT_EQ(xml, "");
+  WriteFile(dir + "/bad.xml", "<A>\r\n<B></A>");
+  EXPECT_EQ(document.LoadFromFileViaString(dir + "/bad.xml", xml).GetValue(), READ_FAILED);
+  EXPECT_EQ(xml, "<A>\r\n<B></A>");
+  WriteFile(dir + "/good.xml", "<A>x</A>");
+  ASSERT_TRUE(document.LoadFromFileViaString(dir + "/good.xml", xml).IsOK());
+  EXPECT_EQ(xml, "<A>x</A>");
+  EXPECT_EQ(document.GetRootElement().GetTextValue(), "x");
+  Logged();
+}
+
+TEST_F(qxXMLDocumentTest, CreateAndSaveStates) {
+  qxXMLDocument fresh;
+  std::string xml = "untouched";
+  EXPECT_EQ(fresh.SaveToString(xml).GetValue(), 1007004u);
+  EXPECT_EQ(xml, "untouched");
+  EXPECT_EQ(fresh.SaveToFile(dir + "/x.xml").GetValue(), 1007004u);
+  EXPECT_FALSE(Exists(dir + "/x.xml"));
+
+  qxXMLDocument loaded;
+  ASSERT_TRUE(loaded.LoadFromString("<A/>").IsOK());
+  EXPECT_EQ(loaded.CreateDocument("B").GetValue(), 1007002u);
+  ASSERT_TRUE(loaded.SaveToString(xml).IsOK());
+  EXPECT_EQ(xml, "<A/>");
+
+  qxXMLDocument created;
+  ASSERT_TRUE(created.CreateDocument("A").IsOK());
+  EXPECT_EQ(created.CreateDocument("B").GetValue(), 1007002u);
+  // Loading over a created tree releases it.
+  ASSERT_TRUE(created.LoadFromString("<C/>").IsOK());
+  EXPECT_EQ(created.GetRootElement().GetName(), "C");
+
+  qxXMLDocument invalidName;
+  EXPECT_EQ(invalidName.CreateDocument("not a name").GetValue(), 1007003u);
+  EXPECT_FALSE(invalidName.GetRootElement().IsValid());
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "\nDOM Error creating document: not a name\nDOMException code is:  5");
+}
+
+// A text that XML 1.0 cannot hold would make a document nobody reads back.
+TEST_F(qxXMLDocumentTest, SavesRefuseTextsXMLCannotHold) {
+  struct Case {
+    const char* name;
+    std::function<void(qxXMLElement&)> fill;
+  } cases[] = {
+      {"element text", [](qxXMLElement& root) { (void)root.AddChildValue("T", "a\x01z"); }},
+      {"CDATA section", [](qxXMLElement& root) { (void)root.AddChildElement("C").SetCDATAValue("a\x01z"); }},
+      {"attribute", [](qxXMLElement& root) { (void)root.SetAttribute("a", "\x1F"); }},
+      {"U+FFFE", [](qxXMLElement& root) { (void)root.SetValue("\xEF\xBF\xBE"); }},
+      {"wide control", [](qxXMLElement& root) { (void)root.SetValue(std::wstring(L"x\x0B")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qxXMLDocument document;
+    ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+    qxXMLElement root = document.GetRootElement();
+    c.fill(root);
+    std::string xml = "before";
+    EXPECT_EQ(document.SaveToString(xml).GetValue(), SAVE_FAILED);
+    EXPECT_EQ(xml, "before");
+    const std::string path = dir + "/refused.xml";
+    EXPECT_EQ(document.SaveToFile(path).GetValue(), SAVE_FAILED);
+    EXPECT_FALSE(Exists(path));
+    std::string viaString = "before";
+    EXPECT_EQ(document.SaveToFileViaString(path, viaString).GetValue(), SAVE_FAILED);
+    EXPECT_EQ(viaString, "before");
+    EXPECT_FALSE(Exists(path));
+    const std::vector<qxCapturedLogEntry> logged = Logged();
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0].text.rfind("Error saving document: string \nException message is:  \n", 0), 0u);
+  }
+  // Tab, line feed and carriage return are fine.
+  qxXMLDocument document;
+  ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+  (void)document.GetRootElement().AddChildValue("T", "\t\n\r");
+  std::string xml;
+  ASSERT_TRUE(document.SaveToString(xml).IsOK());
+  qxXMLDocument back;
+  ASSERT_TRUE(back.LoadFromString(xml).IsOK());
+}
+
+TEST_F(qxXMLDocumentTest, FileWriteFailuresAreReported) {
+  qxXMLDocument document;
+  ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+  EXPECT_EQ(document.SaveToFile(dir + "/no/such/dir.xml").GetValue(), SAVE_FAILED);
+  EXPECT_EQ(document.SaveToFileViaExistingString(dir + "/no/such/dir.xml", "<A/>").GetValue(), SAVE_FAILED);
+  const qxXMLFileSystem::WriteCall before = qxXMLFileSystem::SetWriteCall([](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  });
+  EXPECT_EQ(document.SaveToFile(dir + "/full.xml").GetValue(), SAVE_FAILED);
+  qxXMLFileSystem::SetWriteCall(before);
+  const std::vector<std::string> texts = LoggedTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], "Error saving document: " + dir +
+                          "/full.xml \nException message is:  \nCould not write the file: No space left on device\n");
+}
+
+TEST_F(qxXMLDocumentTest, SaveToFileViaExistingStringWritesUTF8AsGiven) {
+  qxXMLDocument document;
+  const std::string path = dir + "/existing.xml";
+  ASSERT_TRUE(document.SaveToFileViaExistingString(path, "<A>\xC3\xA9</A>").IsOK());
+  EXPECT_EQ(ReadFile(path), "<A>\xC3\xA9</A>");
+  // Bytes that are not UTF-8 cannot go into a UTF-8 file as they are.
+  ASSERT_TRUE(document.SaveToFileViaExistingString(path, "<A>\xE9</A>").IsOK());
+  EXPECT_EQ(ReadFile(path), "<A>\xEF\xBF\xBD</A>");
+}
+
+TEST_F(qxXMLDocumentTest, LongFailedInputIsLoggedShortened) {
+  const std::string xml = "<A>" + std::string(1000, 'x');  // unterminated
+  qxXMLDocument document;
+  EXPECT_EQ(document.LoadFromString(xml).GetValue(), READ_FAILED);
+  for (const std::string& text : LoggedTexts()) EXPECT_LT(text.size(), 512u) << text;
+}
+
+// ---- Hostile input: nothing outside the text is ever read ----------------------------
+
+// A listening socket on 127.0.0.1 that records whether anyone connected.
+class Listener {
+ public:
+  Listener() {
+    _socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return;
+    socklen_t length = sizeof(address);
+    ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+    ::listen(_socket, 4);
+  }
+  ~Listener() { ::close(_socket); }
+  int Port() const { return _port; }
+  bool SomeoneConnected() const {
+    pollfd p{_socket, POLLIN, 0};
+    return ::poll(&p, 1, 100) > 0;
+  }
+
+ private:
+  int _socket = -1;
+  int _port = 0;
+};
+
+TEST_F(qxXMLDocumentTest, HostileInputReadsNothingAndOpensNoConnection) {
+  const std::string secretPath = dir + "/secret.txt";
+  WriteFile(secretPath, "TOPSECRET");
+  WriteFile(dir + "/evil.dtd", "<!ENTITY e SYSTEM \"file://" + secretPath + "\">");
+  Listener listener;
+  ASSERT_GT(listener.Port(), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(listener.Port());
+  const std::string cases[] = {
+      "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + secretPath + "\">]><A>&e;</A>",
+      "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + secretPath + "\">]><A>&e;</A>",
+      "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + url + "/e.xml\">]><A>&e;</A>",
+      "<!DOCTYPE A SYSTEM \"" + url + "/a.dtd\"><A/>",
+      "<!DOCTYPE A SYSTEM \"" + dir + "/evil.dtd\"><A>&e;</A>",
+      "<!DOCTYPE A [<!ENTITY % p SYSTEM \"" + url + "/p.dtd\"> %p;]><A/>",
+      "<!DOCTYPE A [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><A>&d;</A>",
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE A PUBLIC \"-//X//Y\" \"" + url + "/x.dtd\"><A/>",
+  };
+  for (const std::string& xml : cases) {
+    SCOPED_TRACE(xml);
+    const auto start = std::chrono::steady_clock::now();
+    qxXMLDocument document;
+    EXPECT_EQ(document.LoadFromString(xml).GetValue(), READ_FAILED);
+    EXPECT_FALSE(document.GetRootElement().IsValid());
+    qxBrokerMap map;
+    EXPECT_EQ(map.ConvertFromXML(xml, "p: ").GetValue(), 1000002u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    for (const std::string& text : LoggedTexts()) EXPECT_EQ(text.find("TOPSECRET"), std::string::npos) << text;
+    // The file form goes the same way.
+    WriteFile(dir + "/hostile.xml", xml);
+    EXPECT_EQ(document.LoadFromFile(dir + "/hostile.xml").GetValue(), READ_FAILED);
+    Logged();
+  }
+  // Schema hints name no file the parser fetches either.
+  qxXMLDocument hinted;
+  EXPECT_TRUE(hinted
+                  .LoadFromString("<A xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                  "xsi:noNamespaceSchemaLocation=\"" +
+                                  url + "/s.xsd\"/>")
+                  .IsOK());
+  EXPECT_FALSE(listener.SomeoneConnected());
+  Logged();
+}
+
+}  // namespace
