@@ -194,11 +194,12 @@ class QX_CORE_API qxLog {
 };
 
 // Entries waiting for the writer. The manager's queue gives every handing-over
-// thread a slot of its own (its entries in hand-over order under a spin lock
-// that only that thread and the taker share), so threads do not queue behind
-// one another; a swap takes every slot's entries, merged by time stamp. Other
-// queues, and threads that are ending, use one vector under one spin lock.
-// Each lock is held for the vector operation alone.
+// thread a slot of its own: a push copies the entry's fields and characters
+// into the thread's chunks, in hand-over order, and publishes them without a
+// lock, so threads do not queue behind one another; a swap builds heap entries
+// from every slot, threads merged by time stamp. Other queues, threads that
+// are ending and texts beyond a gibibyte use one vector under one spin lock,
+// held for the vector operation alone.
 class QX_CORE_API qxLogEntriesQueue {
  public:
   qxLogEntriesQueue() = default;
