@@ -232,18 +232,18 @@ qxVariableTickTable::Position qxVariableTickTable::_FindRange(const qxDecimal& p
   uint32_t band = 0;
   if ((published >> (8 + places) & 1u) == 0) {
     // An ascending row: the band (the first whose bound the price is not
-    // above) is the number of bounds below the price, counted over the whole
-    // row without branches; the cached band holds the price exactly when it
-    // is that band, so it is replaced (and only then) when it differs.
+    // above) is the number of bounds below the price, counted without
+    // branches over the published bands only (an append may be writing the
+    // next entry); the cached band holds the price exactly when it is that
+    // band, so it is replaced (and only then) when it differs.
     if (mantissa < INT32_MAX) {
       const int32_t shortMantissa = static_cast<int32_t>(mantissa);
-      const std::array<int32_t, _kShortRow>& shortLimits = _shortThresholds[places];
+      const int32_t* shortLimits = _shortThresholds[places].data();
       int32_t below = 0;
-      for (uint32_t i = 0; i < _kShortRow; ++i) below += shortMantissa > shortLimits[i] ? 1 : 0;
+      for (uint32_t i = 0; i < count; ++i) below += shortMantissa > shortLimits[i] ? 1 : 0;
       band = static_cast<uint32_t>(below);
     } else {
-#pragma GCC unroll 19
-      for (uint32_t i = 0; i < _kLookupBands; ++i) band += mantissa > limits[i] ? 1u : 0u;
+      for (uint32_t i = 0; i < count; ++i) band += mantissa > limits[i] ? 1u : 0u;
     }
     if (band < count && band != cached) _SetCache(_rangeData.cbegin() + band);
     return band;

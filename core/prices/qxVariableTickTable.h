@@ -116,13 +116,11 @@ class QX_CORE_API qxVariableTickTable : private qxNonCopyable {
   // (its double rule for mixed places included); -1 when none is. A
   // non-negative price lies above the bound exactly when its mantissa is
   // above this, so a lookup compares integers only.
-  // Unused entries hold INT64_MAX, so that counting the entries below a
-  // mantissa over the whole row finds its band when the row ascends.
   std::array<std::array<int64_t, _kLookupBands>, _kThresholdPlaces> _thresholds;
   static int64_t _Threshold(const qxDecimal& bound, unsigned char places);
-  // The same rows clamped to INT32_MAX, padded with INT32_MAX to a multiple
-  // of four: for mantissas below INT32_MAX they answer alike, four at a time.
-  static constexpr uint32_t _kShortRow = 20;
+  // The same rows clamped to INT32_MAX: for mantissas below INT32_MAX they
+  // answer alike, and compare several at a time.
+  static constexpr uint32_t _kShortRow = _kLookupBands;
   std::array<std::array<int32_t, _kShortRow>, _kThresholdPlaces> _shortThresholds;
   // Each band's tick as integers; places _kNoTick for a tick that is not VALID.
   static constexpr unsigned char _kNoTick = 0xff;

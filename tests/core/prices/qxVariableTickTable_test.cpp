@@ -392,7 +392,8 @@ TEST(qxVariableTickTable, IntegerPathsAnswerAsTheDecimalRules) {
         edge.SetDecimalPlaces(places, false);
         if (!edge.IsValid()) continue;
         for (int64_t k = -3; k <= 3; ++k) {
-          const int64_t m = edge.GetValue() + k;
+          int64_t m = 0;
+          if (__builtin_add_overflow(edge.GetValue(), k, &m)) continue;
           prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(m, places));
           prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(-m, places));
         }
