@@ -1,8 +1,15 @@
 // Reading a 50 MB CSV file of limit-like rows into rows of column texts:
 // qxCSVFileReader against a std::getline + split loop and Debian's libcsv.
-// Each reader keeps every row in memory, as an import does.
+// Each reader keeps every row in memory, as an import does, and sizes each
+// row's column list for the width of the row before it, as our reader does.
+// The counter held_per_file_byte is the heap the rows hold (malloc's bytes in
+// use while they are alive, less those before) per byte of the file.
+// First touches of memory weigh heavily here: run each reader in its own
+// process (bench/bench_runs.py --separate) so that none inherits another's
+// heap.
 #include <benchmark/benchmark.h>
 #include <csv.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,12 +64,24 @@ const LimitFile& File() {
   return file;
 }
 
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The heap held by the rows, per byte of the file.
+void ReportHeld(benchmark::State& state, size_t before, size_t after) {
+  state.counters["held_per_file_byte"] =
+      static_cast<double>(after - before) / static_cast<double>(File().Size());
+}
+
 void BM_qxCSVFileReader(benchmark::State& state) {
   const LimitFile& file = File();
   for (auto _ : state) {
+    const size_t before = HeapInUse();
     qxCSVFileReader reader(',', false);
     if (!reader.ReadFile(file.Path()).IsOK()) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(reader.GetRowCount());
+    state.PauseTiming();
+    ReportHeld(state, before, HeapInUse());
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
 }
@@ -70,12 +89,15 @@ void BM_qxCSVFileReader(benchmark::State& state) {
 void BM_GetlineSplit(benchmark::State& state) {
   const LimitFile& file = File();
   for (auto _ : state) {
+    const size_t before = HeapInUse();
     std::ifstream in(file.Path(), std::ios::binary);
     std::vector<Row> rows;
     std::string line;
+    size_t lastColumnCount = 0;
     while (std::getline(in, line)) {
       if (line.empty() || line[0] == '#') continue;
       Row row;
+      row.reserve(lastColumnCount);
       size_t start = 0;
       for (;;) {
         const size_t comma = line.find(',', start);
@@ -86,9 +108,13 @@ void BM_GetlineSplit(benchmark::State& state) {
         row.push_back(line.substr(start, comma - start));
         start = comma + 1;
       }
+      lastColumnCount = row.size();
       rows.push_back(std::move(row));
     }
     benchmark::DoNotOptimize(rows.size());
+    state.PauseTiming();
+    ReportHeld(state, before, HeapInUse());
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
 }
@@ -96,6 +122,7 @@ void BM_GetlineSplit(benchmark::State& state) {
 struct LibcsvRows {
   std::vector<Row> rows;
   Row current;
+  size_t lastColumnCount = 0;
 };
 
 void OnField(void* data, size_t length, void* context) {
@@ -104,14 +131,17 @@ void OnField(void* data, size_t length, void* context) {
 
 void OnRecord(int, void* context) {
   auto* rows = static_cast<LibcsvRows*>(context);
+  rows->lastColumnCount = rows->current.size();
   rows->rows.push_back(std::move(rows->current));
-  rows->current.clear();
+  rows->current = Row();
+  rows->current.reserve(rows->lastColumnCount);
 }
 
 void BM_libcsv(benchmark::State& state) {
   const LimitFile& file = File();
   std::vector<char> block(64 * 1024);
   for (auto _ : state) {
+    const size_t before = HeapInUse();
     csv_parser parser;
     csv_init(&parser, 0);
     LibcsvRows rows;
@@ -127,6 +157,9 @@ void BM_libcsv(benchmark::State& state) {
     csv_free(&parser);
     std::fclose(in);
     benchmark::DoNotOptimize(rows.rows.size());
+    state.PauseTiming();
+    ReportHeld(state, before, HeapInUse());
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
 }

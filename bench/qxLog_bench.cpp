@@ -1,18 +1,23 @@
 // The log against spdlog's asynchronous logger (block policy, so nothing is
-// dropped), both writing the same lines to a file in this program:
+// dropped), both writing the same lines to a file in this program, through a
+// 1 MiB stream buffer each, and both statements guarded by a level test:
 // - the caller's cost of one statement, p50 and p99, with 1 and 4 threads;
 // - throughput: N statements, then wait until every line is written and the
 //   file flushed;
 // - a statement whose level is filtered out.
+// One run's figures are noisy (spdlog's p50 depends on its worker's
+// wake-ups): bench/bench_runs.py takes medians over several processes.
 #include <benchmark/benchmark.h>
 #include <spdlog/async.h>
-#include <spdlog/details/file_helper.h>
+#include <spdlog/details/fmt_helper.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,26 +37,48 @@ const std::string kDirectory = "/tmp/kvx_log_bench";
 const qxLogLevelEnum kInfo(QX_LOG_LEVEL_INF);
 const qxLogLevelEnum kDebug(QX_LOG_LEVEL_DBG);
 
-// A file sink that counts its flushes, so the throughput run can wait until
-// every queued line has been written and flushed.
+// The log file device's stream buffer.
+constexpr size_t kFileBufferBytes = 1048576;
+
+// A file sink with the log file device's 1 MiB stream buffer that counts its
+// flushes, so the throughput run can wait until every queued line has been
+// written and flushed.
 class CountingFileSink : public spdlog::sinks::base_sink<std::mutex> {
  public:
-  explicit CountingFileSink(const std::string& name) { _file.open(name, true); }
+  explicit CountingFileSink(const std::string& name)
+      : _file(std::fopen(name.c_str(), "wb")), _buffer(new char[kFileBufferBytes]) {
+    if (_file == nullptr || std::setvbuf(_file, _buffer.get(), _IOFBF, kFileBufferBytes) != 0) std::abort();
+  }
+  ~CountingFileSink() override { std::fclose(_file); }
   std::atomic<uint64_t> flushes{0};
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
     spdlog::memory_buf_t formatted;
     formatter_->format(msg, formatted);
-    _file.write(formatted);
+    std::fwrite(formatted.data(), 1, formatted.size(), _file);
   }
   void flush_() override {
-    _file.flush();
+    std::fflush(_file);
     flushes.fetch_add(1);
   }
 
  private:
-  spdlog::details::file_helper _file;
+  std::FILE* _file;
+  std::unique_ptr<char[]> _buffer;
+};
+
+// The three microsecond digits after the milliseconds, as the log file's
+// time shows them.
+class MicrosecondsInMillisecondFlag : public spdlog::custom_flag_formatter {
+ public:
+  void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
+    const auto micros = spdlog::details::fmt_helper::time_fraction<std::chrono::microseconds>(msg.time);
+    spdlog::details::fmt_helper::pad3(static_cast<uint32_t>(micros.count() % 1000), dest);
+  }
+  std::unique_ptr<custom_flag_formatter> clone() const override {
+    return std::make_unique<MicrosecondsInMillisecondFlag>();
+  }
 };
 
 std::shared_ptr<CountingFileSink> g_spdlogSink;
@@ -75,8 +102,11 @@ void SetUpLoggers() {
   g_spdlogSink = std::make_shared<CountingFileSink>(kDirectory + "/spdlog.log");
   g_spdlog = std::make_shared<spdlog::async_logger>("bench", g_spdlogSink, spdlog::thread_pool(),
                                                     spdlog::async_overflow_policy::block);
-  // The same line shape as the log file lines.
-  g_spdlog->set_pattern("[%L][%d%b%y %H:%M:%S.%e.%f] %v");
+  // The log file's line: level token, time with milliseconds and
+  // microseconds, text, source file and line, CR LF.
+  auto formatter = std::make_unique<spdlog::pattern_formatter>(spdlog::pattern_time_type::local, "\r\n");
+  formatter->add_flag<MicrosecondsInMillisecondFlag>('*').set_pattern("[INF][%d%b%C %H:%M:%S.%e.%*] %v [%s:%#]");
+  g_spdlog->set_formatter(std::move(formatter));
   g_spdlog->set_level(spdlog::level::info);
 }
 
@@ -87,7 +117,14 @@ inline void QxStatement(int64_t i) {
   }
 }
 
-inline void SpdlogStatement(int64_t i) { g_spdlog->info("order {} price {} qty {}", i, 12.5, 100); }
+// Guarded like the log's statement, with the source position the log's line
+// carries.
+inline void SpdlogStatement(int64_t i) {
+  if (g_spdlog->should_log(spdlog::level::info)) {
+    g_spdlog->log(spdlog::source_loc{"qxLog_bench.cpp", __LINE__, ""}, spdlog::level::info,
+                  "order {} price {} qty {}", i, 12.5, 100);
+  }
+}
 
 void WaitQx() {
   qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
@@ -146,7 +183,9 @@ void ReportPercentiles(benchmark::State& state) {
   if (g_samples.empty()) return;
   std::sort(g_samples.begin(), g_samples.end());
   state.counters["p50_ns"] = static_cast<double>(g_samples[g_samples.size() / 2]);
+  state.counters["p90_ns"] = static_cast<double>(g_samples[g_samples.size() * 90 / 100]);
   state.counters["p99_ns"] = static_cast<double>(g_samples[g_samples.size() * 99 / 100]);
+  state.counters["p999_ns"] = static_cast<double>(g_samples[g_samples.size() * 999 / 1000]);
   state.counters["samples"] = static_cast<double>(g_samples.size());
   g_samples.clear();
 }
@@ -176,7 +215,9 @@ void QxFiltered(benchmark::State& state) {
 void SpdlogFiltered(benchmark::State& state) {
   int64_t i = 0;
   for (auto _ : state) {
-    g_spdlog->debug("filtered {}", i);
+    if (g_spdlog->should_log(spdlog::level::debug)) {
+      g_spdlog->log(spdlog::source_loc{"qxLog_bench.cpp", __LINE__, ""}, spdlog::level::debug, "filtered {}", i);
+    }
     benchmark::DoNotOptimize(++i);
   }
 }

@@ -14,8 +14,8 @@
 
 class QX_DORVEL_API qxSyntheticSpreadOrderSpec_XML : public qxXMLDataObject {
  public:
-  // Owned by the specification; a leg pushed through the non-const GetLegs
-  // becomes the specification's to delete. No null entries.
+  // Owned by the spread spec; a leg pushed through the non-const GetLegs
+  // becomes the spread spec's to delete. No null entries.
   using Legs = std::vector<qxSyntheticSpreadOrderSpecLeg_XML*>;
 
   qxSyntheticSpreadOrderSpec_XML();

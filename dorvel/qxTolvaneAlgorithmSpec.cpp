@@ -189,22 +189,14 @@ const qxTolvaneParameterDefinition* qxTolvaneAlgorithmSpec::_GetSystemParameterD
 
 // ---- limits and modules ----
 
-void qxTolvaneAlgorithmSpec::SetLimits(const LimitList& limits) {
-  ClearLimits();
-  for (const qxTolvaneLimit* limit : limits) {
-    if (limit != nullptr) _limits.push_back(limit->CopyInstance());
-  }
-}
+void qxTolvaneAlgorithmSpec::SetLimits(const LimitList& limits) { qxTolvaneLimit::CopyList(limits, _limits); }
 
 bool qxTolvaneAlgorithmSpec::AddLimit(const qxTolvaneLimit& limit) {
   _limits.push_back(limit.CopyInstance());
   return true;
 }
 
-void qxTolvaneAlgorithmSpec::ClearLimits() {
-  for (qxTolvaneLimit* limit : _limits) delete limit;
-  _limits.clear();
-}
+void qxTolvaneAlgorithmSpec::ClearLimits() { qxTolvaneLimit::ClearList(_limits); }
 
 bool qxTolvaneAlgorithmSpec::AddModule(const std::string& name) {
   _modules.insert(name);
@@ -231,11 +223,7 @@ qxErrorEnum qxTolvaneAlgorithmSpec::ConvertToXML(std::string& xml, const std::st
     (void)root.AddChildValue("SyntheticOrderType", qxStringHelper::GetAsString(_syntheticOrderType));
 
     qxXMLElement limits = root.AddChildElement("Limits");
-    for (const qxTolvaneLimit* limit : _limits) {
-      if (!result.IsOK()) break;
-      qxXMLElement element = limits.AddChildElement("Limit");
-      result = limit->ConvertToXML(element);
-    }
+    if (result.IsOK()) result = qxTolvaneLimit::ConvertListToXML(_limits, limits);
 
     qxXMLElement modules = root.AddChildElement("Modules");
     for (const std::string& name : _modules) {
@@ -285,13 +273,7 @@ qxErrorEnum qxTolvaneAlgorithmSpec::_ReadDocument(qxXMLElement& root) {
   (void)root.GetChildValue("SyntheticOrderType", _syntheticOrderType);
 
   qxXMLElement limits = root.GetNextChildElement("Limits");
-  for (qxXMLElement element = limits.GetFirstChildElement("Limit"); element.IsValid() && result.IsOK();
-       element = limits.GetNextChildElement("Limit")) {
-    auto limit = std::make_unique<qxTolvaneLimit>();
-    result = limit->ConvertFromXML(element);
-    if (!result.IsOK()) break;
-    _limits.push_back(limit.release());
-  }
+  if (result.IsOK()) result = qxTolvaneLimit::ConvertListFromXML(limits, _limits);
 
   qxXMLElement modules = root.GetNextChildElement("Modules");
   for (qxXMLElement element = modules.GetFirstChildElement("Module"); element.IsValid() && result.IsOK();

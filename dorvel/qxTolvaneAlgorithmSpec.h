@@ -22,8 +22,8 @@
 
 class QX_DORVEL_API qxTolvaneAlgorithmSpec : public qxXMLDataObject {
  public:
-  using DefinitionList = std::vector<qxTolvaneParameterDefinition*>;  // owned by the specification
-  using LimitList = std::vector<qxTolvaneLimit*>;                     // owned by the specification
+  using DefinitionList = std::vector<qxTolvaneParameterDefinition*>;  // owned by the algorithm spec
+  using LimitList = std::vector<qxTolvaneLimit*>;                     // owned by the algorithm spec
   using ParameterList = std::vector<qxTolvaneParameter*>;
   using ConstParameterList = std::vector<const qxTolvaneParameter*>;
 

@@ -1,7 +1,5 @@
 #include "qxTolvaneJobSpec.h"
 
-#include <memory>
-
 #include "qxStringHelper.h"
 #include "qxXMLElement.h"
 
@@ -42,39 +40,26 @@ qxXMLDataObject* qxTolvaneJobSpec::CreateInstance() const { return new qxTolvane
 
 qxTolvaneJobSpec* qxTolvaneJobSpec::CopyInstance() const { return new qxTolvaneJobSpec(*this); }
 
-void qxTolvaneJobSpec::SetLimits(const LimitList& limits) {
-  ClearLimits();
-  for (const qxTolvaneLimit* limit : limits) {
-    if (limit != nullptr) _limits.push_back(limit->CopyInstance());
-  }
-}
+void qxTolvaneJobSpec::SetLimits(const LimitList& limits) { qxTolvaneLimit::CopyList(limits, _limits); }
 
 bool qxTolvaneJobSpec::AddLimit(const qxTolvaneLimit& limit) {
   _limits.push_back(limit.CopyInstance());
   return true;
 }
 
-void qxTolvaneJobSpec::ClearLimits() {
-  for (qxTolvaneLimit* limit : _limits) delete limit;
-  _limits.clear();
-}
+void qxTolvaneJobSpec::ClearLimits() { qxTolvaneLimit::ClearList(_limits); }
 
 qxErrorEnum qxTolvaneJobSpec::ConvertToXML(std::string& xml, const std::string& logPrefix) {
   // A limit fails only on an invalid element, and then the document itself
   // was not created and is not written.
   return _ConvertToXMLFrame("TolvaneJobSpec", xml, logPrefix, SOURCE, [this](qxXMLElement& root) {
-    qxErrorEnum result;
     (void)root.AddChildValue("AlgorithmSpecName", _algorithmSpecName);
     std::string parameters = _parameters;
     qxStringHelper::Replace(parameters, PAIR_TERMINATOR, PAIR_TERMINATOR_IN_XML);
     (void)root.AddChildValue("Parameters", parameters);
 
     qxXMLElement limits = root.AddChildElement("Limits");
-    for (const qxTolvaneLimit* limit : _limits) {
-      if (!result.IsOK()) break;
-      qxXMLElement element = limits.AddChildElement("Limit");
-      result = limit->ConvertToXML(element);
-    }
+    (void)qxTolvaneLimit::ConvertListToXML(_limits, limits);
 
     (void)root.AddChildValue("AccountID", _accountID);
     (void)root.AddChildValue("MaxTrans", _maxTransactions);
@@ -97,13 +82,7 @@ qxErrorEnum qxTolvaneJobSpec::ConvertFromXML(const std::string& xml, const std::
     _parameters = parameters;
 
     qxXMLElement limits = root.GetNextChildElement("Limits");
-    for (qxXMLElement element = limits.GetFirstChildElement("Limit"); element.IsValid() && result.IsOK();
-         element = limits.GetNextChildElement("Limit")) {
-      auto limit = std::make_unique<qxTolvaneLimit>();
-      result = limit->ConvertFromXML(element);
-      if (!result.IsOK()) break;
-      _limits.push_back(limit.release());
-    }
+    result = qxTolvaneLimit::ConvertListFromXML(limits, _limits);
 
     (void)root.GetChildValue("AccountID", _accountID);
     (void)root.GetChildValue("MaxTrans", _maxTransactions);

@@ -1,5 +1,7 @@
 #include "qxTolvaneLimit.h"
 
+#include <memory>
+
 #include "qxStringHelper.h"
 #include "qxXMLElement.h"
 
@@ -88,4 +90,38 @@ std::string qxTolvaneLimit::GetAsString() const {
   text += " , AccountID : ";
   if (_accountID.IsValid()) qxStringHelper::AppendAsString(text, _accountID.GetValue());
   return text;
+}
+
+void qxTolvaneLimit::ClearList(List& limits) {
+  for (qxTolvaneLimit* limit : limits) delete limit;
+  limits.clear();
+}
+
+void qxTolvaneLimit::CopyList(const List& from, List& to) {
+  ClearList(to);
+  for (const qxTolvaneLimit* limit : from) {
+    if (limit != nullptr) to.push_back(limit->CopyInstance());
+  }
+}
+
+qxErrorEnum qxTolvaneLimit::ConvertListToXML(const List& limits, qxXMLElement& list) {
+  qxErrorEnum result;
+  for (const qxTolvaneLimit* limit : limits) {
+    if (!result.IsOK()) break;
+    qxXMLElement element = list.AddChildElement("Limit");
+    result = limit->ConvertToXML(element);
+  }
+  return result;
+}
+
+qxErrorEnum qxTolvaneLimit::ConvertListFromXML(qxXMLElement& list, List& limits) {
+  qxErrorEnum result;
+  for (qxXMLElement element = list.GetFirstChildElement("Limit"); element.IsValid() && result.IsOK();
+       element = list.GetNextChildElement("Limit")) {
+    auto limit = std::make_unique<qxTolvaneLimit>();
+    result = limit->ConvertFromXML(element);
+    if (!result.IsOK()) break;
+    limits.push_back(limit.release());
+  }
+  return result;
 }

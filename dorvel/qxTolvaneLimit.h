@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qxDorvelExport.h"
 #include "qxErrorEnum.h"
@@ -62,6 +63,20 @@ class QX_DORVEL_API qxTolvaneLimit {
 
   // "Product : P , MaxShort : 5 , ..." for log entries.
   std::string GetAsString() const;
+
+  // The lists of limits the algorithm and job specifications own.
+  using List = std::vector<qxTolvaneLimit*>;
+  // Deletes the limits and empties the list.
+  static void ClearList(List& limits);
+  // Empties `to`, then gives it a copy of each limit of `from`; null entries
+  // are skipped.
+  static void CopyList(const List& from, List& to);
+  // Adds a "Limit" element to `list` for each limit, stopping after the first
+  // that fails. Returns 0, or that failure.
+  [[nodiscard]] static qxErrorEnum ConvertListToXML(const List& limits, qxXMLElement& list);
+  // Appends the limits of the "Limit" elements of `list`, in order, until one
+  // does not read (not kept). Returns 0, or that one's code.
+  [[nodiscard]] static qxErrorEnum ConvertListFromXML(qxXMLElement& list, List& limits);
 
  private:
   std::string _productID;

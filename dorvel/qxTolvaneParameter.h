@@ -43,7 +43,7 @@ class QX_DORVEL_API qxTolvaneParameter {
   static qxTolvaneParameter* CreateInstance(const qxTolvaneParameterTypeEnum& parameterType);
 
  protected:
-  // The specification sets it while it parses a user string.
+  // The algorithm spec sets it while it parses a user string.
   friend class qxTolvaneAlgorithmSpec;
   void SetIsSystemParameter(bool isSystemParameter) { _isSystemParameter = isSystemParameter; }
 

@@ -48,7 +48,7 @@ class QX_DORVEL_API qxTolvaneParameterDefinition {
   [[nodiscard]] qxErrorEnum ConvertFromXML(qxXMLElement& element);
 
  protected:
-  // The specification builds its system parameter definitions with it.
+  // The algorithm spec builds its system parameter definitions with it.
   friend class qxTolvaneAlgorithmSpec;
   qxTolvaneParameterDefinition(const std::string& name, const qxTolvaneParameterTypeEnum& parameterType,
                                bool optional, bool isSystemParameter);

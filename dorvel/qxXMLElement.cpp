@@ -6,7 +6,9 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "qxXMLTranscoder.h"
 
@@ -28,6 +30,34 @@ bool HasName(const DOMElement* element, const std::string& name) {
 DOMNode* FirstChildOfType(const DOMElement* element, DOMNode::NodeType type) {
   DOMNode* child = element->getFirstChild();
   return child != nullptr && child->getNodeType() == type ? child : nullptr;
+}
+
+// The element's first child when it is text, into value (UTF-8 or wide) in
+// place of what it held. Returns QX_ERR_MSG_INVALID_FIELD, value untouched,
+// for no element or no leading text.
+template <typename Text>
+qxErrorEnum ReadLeadingText(const DOMElement* element, Text& value) {
+  if (element == nullptr) return INVALID_FIELD;
+  const DOMNode* text = FirstChildOfType(element, DOMNode::TEXT_NODE);
+  if (text == nullptr) return INVALID_FIELD;
+  value.clear();
+  if constexpr (std::is_same_v<Text, std::wstring>) {
+    qxXMLTranscoder::AppendUtf16AsWide(text->getNodeValue(), value);
+  } else {
+    qxXMLTranscoder::AppendUtf16AsUtf8(text->getNodeValue(), value);
+  }
+  return qxErrorEnum();
+}
+
+// The text in the element's leading text node, or in a new one at its end
+// when the element does not begin with text.
+void WriteLeadingText(DOMElement* element, const qxXMLString& unicode) {
+  DOMNode* text = FirstChildOfType(element, DOMNode::TEXT_NODE);
+  if (text != nullptr) {
+    text->setNodeValue(unicode.c_str());
+  } else {
+    element->appendChild(element->getOwnerDocument()->createTextNode(unicode.c_str()));
+  }
 }
 
 // The pieces a CDATA text is written in: each "]]>" is cut after its "]]",
@@ -52,23 +82,9 @@ std::string qxXMLElement::GetName() const {
   return _element == nullptr ? std::string() : qxXMLTranscoder::ToUtf8(_element->getTagName());
 }
 
-qxErrorEnum qxXMLElement::_GetValue(std::string& value) const {
-  if (_element == nullptr) return INVALID_FIELD;
-  const DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text == nullptr) return INVALID_FIELD;
-  value.clear();
-  qxXMLTranscoder::AppendUtf16AsUtf8(text->getNodeValue(), value);
-  return qxErrorEnum();
-}
+qxErrorEnum qxXMLElement::_GetValue(std::string& value) const { return ReadLeadingText(_element, value); }
 
-qxErrorEnum qxXMLElement::_GetValue(std::wstring& value) const {
-  if (_element == nullptr) return INVALID_FIELD;
-  const DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text == nullptr) return INVALID_FIELD;
-  value.clear();
-  qxXMLTranscoder::AppendUtf16AsWide(text->getNodeValue(), value);
-  return qxErrorEnum();
-}
+qxErrorEnum qxXMLElement::_GetValue(std::wstring& value) const { return ReadLeadingText(_element, value); }
 
 std::string qxXMLElement::GetTextValue() const {
   std::string value;
@@ -235,13 +251,7 @@ qxErrorEnum qxXMLElement::AddChildValue(const std::string& name, const qxDecimal
 
 qxErrorEnum qxXMLElement::_SetValue(const std::string& value) {
   if (_element == nullptr) return INVALID_FIELD;
-  const qxXMLString unicode = qxXMLTranscoder::ToUtf16(value);
-  DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text != nullptr) {
-    text->setNodeValue(unicode.c_str());
-  } else {
-    _element->appendChild(_element->getOwnerDocument()->createTextNode(unicode.c_str()));
-  }
+  WriteLeadingText(_element, qxXMLTranscoder::ToUtf16(value));
   return qxErrorEnum();
 }
 
@@ -251,12 +261,7 @@ qxErrorEnum qxXMLElement::SetValue(const std::wstring& value) {
   if (_element == nullptr) return INVALID_FIELD;
   qxXMLString unicode;
   qxXMLTranscoder::AppendWideAsUtf16(value, unicode);
-  DOMNode* text = FirstChildOfType(_element, DOMNode::TEXT_NODE);
-  if (text != nullptr) {
-    text->setNodeValue(unicode.c_str());
-  } else {
-    _element->appendChild(_element->getOwnerDocument()->createTextNode(unicode.c_str()));
-  }
+  WriteLeadingText(_element, unicode);
   return qxErrorEnum();
 }
 

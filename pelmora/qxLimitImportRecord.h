@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+class qxCSVFileRow;
+
 template <typename LimitT>
 struct qxLimitImportRecord {
   LimitT limit;
-  // The row's columns joined by ",", printed at the start of its result line.
-  std::string rowText;
+  // The reader's row, not owned: the reader outlives the records. Its
+  // columns joined by "," start the result line; the text is made when the
+  // line is printed rather than kept twice for every row of the file.
+  const qxCSVFileRow* row = nullptr;
   // The failure texts of the row in column order; empty when the row is valid.
   std::string reason;
 };

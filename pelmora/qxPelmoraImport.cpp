@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "qxCSVFileReader.h"
@@ -26,7 +27,6 @@
 #include "qxPelmoraText.h"
 #include "qxPelmoraWords.h"
 #include "qxProductCache.h"
-#include "qxProductDefinition.h"
 #include "qxSecurityInterface.h"
 #include "qxTreeNodeDefinition.h"
 
@@ -57,10 +57,25 @@ bool ParseUnsigned(const std::string& text, uint32_t& value) {
   return true;
 }
 
+// The check of one product column text, kept for the rest of the import: a
+// file names each product many times, and parsing, populating and looking up
+// once per distinct text gives every row the same answer.
+struct qxProductCheck {
+  // Null when the text is no product ID; deleted when the import ends.
+  std::unique_ptr<qxGenericProductID> productID;
+  // The lookup's outcome is known. A failed population is not: the cache
+  // tries the key again on the next call, so the next row asks again.
+  bool settled = false;
+  // What a row naming this product appends to its reason.
+  std::string reason;
+};
+
 // What every row check needs besides the row.
 struct qxImportContext {
   const std::set<uint32_t>* validIDs = nullptr;
   bool disableProductValidation = false;
+  // By product column text.
+  std::unordered_map<std::string, qxProductCheck>* productChecks = nullptr;
 };
 
 // Column 0: the ID variable takes the parsed value (it keeps 0 when the text
@@ -85,26 +100,34 @@ bool CheckID(const std::string& text, const qxImportContext& context, uint32_t& 
 // unknown type); the ID is set on the limit whatever the lookup gave.
 void CheckProduct(const std::string& text, const qxImportContext& context, qxLimit& limit, std::string& reason,
                   const char* unparsableText) {
-  std::unique_ptr<qxGenericProductID> productID(qxGenericProductID::CreateFromVariableLengthString(text));
-  if (!productID) {
+  auto [it, first] = context.productChecks->try_emplace(text);
+  qxProductCheck& check = it->second;
+  if (first) {
+    check.productID.reset(qxGenericProductID::CreateFromVariableLengthString(text));
+    if (check.productID) {
+      const qxProductTypeEnum productType = check.productID->GetProductType();
+      const std::string name = check.productID->GetName();
+      const bool validate = !context.disableProductValidation && !productType.IsUndefined() &&
+                            !productType.IsNoChange() && !name.empty() && name != "*";
+      check.settled = !validate;
+    }
+  }
+  if (!check.productID) {
     reason += unparsableText;
     return;
   }
-  const qxProductTypeEnum productType = productID->GetProductType();
-  const std::string name = productID->GetName();
-  const bool validate = !context.disableProductValidation && !productType.IsUndefined() &&
-                        !productType.IsNoChange() && !name.empty() && name != "*";
-  if (validate) {
+  if (!check.settled) {
     qxProductCache& cache = qxProductCache::GetInstance();
-    const qxErrorEnum populated = cache.PopulateCache(*productID, false);
+    const qxErrorEnum populated = cache.PopulateCache(*check.productID, false);
     if (!populated.IsOK()) {
       reason += "Failed to populate product cache (" + populated.GetAsString() + "), ";
     } else {
-      std::unique_ptr<qxProductDefinition> definition(cache.GetFirstMatchingProductDefinitionCopy(*productID));
-      if (!definition) reason += "Invalid product, ";
+      check.settled = true;
+      if (!cache.HasMatchingProductDefinition(*check.productID)) check.reason = "Invalid product, ";
     }
   }
-  limit.SetProductID(*productID);
+  reason += check.reason;
+  limit.SetProductID(*check.productID);
 }
 
 // An unsigned column that must parse.
@@ -274,15 +297,19 @@ struct qxUserKind {
 // hold anything, and the echo goes to the operator's terminal.
 template <typename LimitT>
 void PrintFailedRows(const qxLimitImportGroup<LimitT>& group) {
+  std::string rowText;
   for (const auto& record : group.records) {
-    std::cout << qxPelmoraText::GetAsEcho(record->rowText) << ",FAILED," << record->reason << std::endl;
+    record->row->GetRowData(rowText, ',');
+    std::cout << qxPelmoraText::GetAsEcho(rowText) << ",FAILED," << record->reason << std::endl;
   }
 }
 
 template <typename LimitT>
 void PrintSucceededRows(const qxLimitImportGroup<LimitT>& group) {
+  std::string rowText;
   for (const auto& record : group.records) {
-    std::cout << qxPelmoraText::GetAsEcho(record->rowText) << ",SUCCESS," << std::endl;
+    record->row->GetRowData(rowText, ',');
+    std::cout << qxPelmoraText::GetAsEcho(rowText) << ",SUCCESS," << std::endl;
   }
 }
 
@@ -325,7 +352,7 @@ bool ImportRows(const qxCSVFileReader& reader, const qxImportContext& context, b
     const qxCSVFileRow* row = reader.GetRow(index);
     if (row == nullptr) continue;
     auto record = std::make_unique<qxLimitImportRecord<Limit>>();
-    row->GetRowData(record->rowText, ',');
+    record->row = row;
     uint32_t id = 0;
     KindT::CheckRow(*row, context, record->limit, id, record->reason);
 
@@ -404,9 +431,11 @@ void qxPelmoraApplication::ImportLimits() {
     return;
   }
 
+  std::unordered_map<std::string, qxProductCheck> productChecks;
   qxImportContext context;
   context.validIDs = &validIDs;
   context.disableProductValidation = disableProductValidation;
+  context.productChecks = &productChecks;
   bool allStored;
   if (account) {
     allStored = ImportRows<qxAccountKind>(reader, context, simulate);

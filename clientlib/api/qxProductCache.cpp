@@ -69,6 +69,18 @@ class FirstCopyAction : public qxIndexedMap<qxDataObjectCacheEntry, '.'>::qxInde
   qxProductDefinition* copy = nullptr;
 };
 
+// Stops at the first entry with a definition, copying nothing.
+class FirstMatchAction : public qxIndexedMap<qxDataObjectCacheEntry, '.'>::qxIndexedMapAction {
+ public:
+  void Execute(qxDataObjectCacheEntry* entry) override {
+    if (dynamic_cast<const qxProductDefinition*>(entry->GetDataObject()) != nullptr) {
+      found = true;
+      _stop = true;
+    }
+  }
+  bool found = false;
+};
+
 }  // namespace
 
 qxProductCacheEntry::~qxProductCacheEntry() = default;
@@ -124,4 +136,12 @@ qxProductDefinition* qxProductCache::GetFirstMatchingProductDefinitionCopy(const
   qxMutexGuard guard(_entryLock);
   _entries.ForEach(productID.GetAsIndexedMapKey(), action);
   return action.copy;
+}
+
+bool qxProductCache::HasMatchingProductDefinition(const qxGenericProductID& productID) {
+  if (productID.IsEmpty()) return false;
+  FirstMatchAction action;
+  qxMutexGuard guard(_entryLock);
+  _entries.ForEach(productID.GetAsIndexedMapKey(), action);
+  return action.found;
 }

@@ -41,6 +41,9 @@ class QX_CLIENT_API qxProductCache : public qxProductBasedCache<qxProductDefinit
   // A copy of the first cached definition that productID matches ("*" parts
   // match anything), which the caller deletes; null when none matches.
   qxProductDefinition* GetFirstMatchingProductDefinitionCopy(const qxGenericProductID& productID);
+  // Whether GetFirstMatchingProductDefinitionCopy would find a definition,
+  // without copying it.
+  bool HasMatchingProductDefinition(const qxGenericProductID& productID);
 
   qxProductCache();
   ~qxProductCache() override;

@@ -2,6 +2,11 @@
 
 qxGenericProductID::~qxGenericProductID() = default;
 
+const std::vector<std::string>& qxGenericProductID::GetParts() const {
+  static const std::vector<std::string>* const empty = new std::vector<std::string>();  // never destroyed
+  return _parts ? *_parts : *empty;
+}
+
 qxGenericProductID* qxGenericProductID::CreateFromVariableLengthString(const std::string& text) {
   qxGenericProductID id;
   if (!id.SetFromString(text)) return nullptr;
@@ -26,31 +31,37 @@ bool qxGenericProductID::SetFromString(const std::string& text) {
   for (const std::string& p : parts)
     if (p.empty()) return false;
   if (parts[0] != "*" && qxProductTypeEnum::GetValueFromCode(parts[0]) == UNDEFINED_VALUE) return false;
-  _parts = std::move(parts);
+  _parts = std::make_shared<const std::vector<std::string>>(std::move(parts));
   return true;
 }
 
 std::string qxGenericProductID::GetAsString() const {
+  const std::vector<std::string>& parts = GetParts();
   std::string text;
-  for (size_t i = 0; i < _parts.size(); ++i) {
+  for (size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) text += '.';
-    text += _parts[i];
+    text += parts[i];
   }
   return text;
 }
 
 qxProductTypeEnum qxGenericProductID::GetProductType() const {
-  if (_parts.empty() || _parts[0] == "*") return qxProductTypeEnum();
-  return qxProductTypeEnum(qxProductTypeEnum::GetValueFromCode(_parts[0]));
+  const std::vector<std::string>& parts = GetParts();
+  if (parts.empty() || parts[0] == "*") return qxProductTypeEnum();
+  return qxProductTypeEnum(qxProductTypeEnum::GetValueFromCode(parts[0]));
 }
 
-std::string qxGenericProductID::GetName() const { return _parts.size() > 1 ? _parts[1] : std::string(); }
+std::string qxGenericProductID::GetName() const {
+  const std::vector<std::string>& parts = GetParts();
+  return parts.size() > 1 ? parts[1] : std::string();
+}
 
 std::string qxGenericProductID::GetAsIndexedMapKey() const {
+  const std::vector<std::string>& parts = GetParts();
   std::string key;
   for (size_t i = 0; i < MAX_PARTS; ++i) {
     if (i > 0) key += '.';
-    key += i < _parts.size() ? _parts[i] : std::string("*");
+    key += i < parts.size() ? parts[i] : std::string("*");
   }
   return key;
 }

@@ -3,6 +3,7 @@
 // "*" stands for any part.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,15 @@ class QX_OBJECT_API qxGenericProductID {
   // The parts padded with "*" to nine, joined by '.': the key under which the
   // product cache files and finds products.
   std::string GetAsIndexedMapKey() const;
-  const std::vector<std::string>& GetParts() const { return _parts; }
-  bool IsEmpty() const { return _parts.empty(); }
+  const std::vector<std::string>& GetParts() const;
+  bool IsEmpty() const { return _parts == nullptr; }
 
-  bool operator==(const qxGenericProductID& other) const { return _parts == other._parts; }
-  bool operator!=(const qxGenericProductID& other) const { return _parts != other._parts; }
+  bool operator==(const qxGenericProductID& other) const { return GetParts() == other.GetParts(); }
+  bool operator!=(const qxGenericProductID& other) const { return !(*this == other); }
 
  private:
-  std::vector<std::string> _parts;
+  // Shared by copies and never changed once set (SetFromString puts new
+  // parts in their place): a file's limits name the same products many
+  // times. Null for an empty ID.
+  std::shared_ptr<const std::vector<std::string>> _parts;
 };

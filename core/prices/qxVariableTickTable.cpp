@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 
 #include "qxLog.h"
 
@@ -19,18 +20,178 @@ constexpr const char* kSourceFile = "qxVariableTickTable";
 constexpr qxDecimal kZero = qxDecimal::ConstructFromValueAndDecimalPlaces(0, 4);
 }  // namespace
 
-qxVariableTickTable::qxVariableTickTable() : _cachedRange(_rangeData.cbegin()) {}
+namespace {
+
+__extension__ typedef __int128 int128;
+
+// a + b or a - b of two VALID decimals, exactly as qxDecimal's += and -=
+// answer, on integers where that is exact: equal places always (an overflow
+// gives NULL there too); mixed places go through doubles in the decimal,
+// whose result rounds back to the exact sum while both operands, at the finer
+// place count of at most 15, stay within 2^49 units. False: only the
+// decimal's own arithmetic gives its answer.
+constexpr unsigned char kExactMixedPlaces = 15;
+constexpr int64_t kExactMixedUnits = int64_t{1} << 49;
+
+// Powers of ten up to the mixed-place limit, for the integer paths.
+constexpr int64_t kTens[] = {1,
+                             10,
+                             100,
+                             1000,
+                             10000,
+                             100000,
+                             1000000,
+                             10000000,
+                             100000000,
+                             1000000000,
+                             10000000000,
+                             100000000000,
+                             1000000000000,
+                             10000000000000,
+                             100000000000000,
+                             1000000000000000};
+static_assert(sizeof(kTens) / sizeof(kTens[0]) == kExactMixedPlaces + 1);
+
+// The integer form of ExactSum: false when it does not apply; overflow set
+// (the decimal's answer is NULL) or sum and places set.
+inline bool ExactIntegerSum(int64_t ma, unsigned char pa, int64_t mb, unsigned char pb, bool subtract,
+                            bool& overflow, int64_t& sum, unsigned char& places) {
+  if (pa == pb) {
+    overflow = subtract ? __builtin_sub_overflow(ma, mb, &sum) : __builtin_add_overflow(ma, mb, &sum);
+    places = pa;
+    return true;
+  }
+  places = pa > pb ? pa : pb;
+  if (places > kExactMixedPlaces) return false;
+  if (__builtin_mul_overflow(ma, kTens[places - pa], &ma) || __builtin_mul_overflow(mb, kTens[places - pb], &mb)) {
+    return false;
+  }
+  if (ma <= -kExactMixedUnits || ma >= kExactMixedUnits || mb <= -kExactMixedUnits || mb >= kExactMixedUnits) return false;
+  const int64_t ua = ma < 0 ? -ma : ma;
+  const int64_t ub = mb < 0 ? -mb : mb;
+  if (ua + ub > kExactMixedUnits) return false;
+  overflow = false;
+  sum = subtract ? ma - mb : ma + mb;
+  return true;
+}
+
+bool ExactSum(const qxDecimal& a, const qxDecimal& b, bool subtract, qxDecimal& result) {
+  bool overflow = false;
+  int64_t sum = 0;
+  unsigned char places = 0;
+  if (!ExactIntegerSum(a.GetValue(), a.GetDecimalPlaces(), b.GetValue(), b.GetDecimalPlaces(), subtract, overflow, sum,
+                       places)) {
+    return false;
+  }
+  result = overflow ? qxDecimal::GetNullDecimal() : qxDecimal::ConstructFromValueAndDecimalPlaces(sum, places);
+  return true;
+}
+
+// A mantissa re-expressed from one place count to another as
+// SetDecimalPlaces(to, false) does: cut toward zero, or scaled up (false on
+// overflow, where the decimal becomes NULL).
+inline bool ToPlaces(int64_t& mantissa, unsigned char from, unsigned char to) {
+  if (to < from) {
+    mantissa /= kTens[from - to];
+    return true;
+  }
+  if (to > from) return !__builtin_mul_overflow(mantissa, kTens[to - from], &mantissa);
+  return true;
+}
+
+qxDecimal Sum(const qxDecimal& a, const qxDecimal& b) {
+  qxDecimal result;
+  if (a.IsValid() && b.IsValid() && ExactSum(a, b, false, result)) return result;
+  return a + b;
+}
+
+qxDecimal Difference(const qxDecimal& a, const qxDecimal& b) {
+  qxDecimal result;
+  if (a.IsValid() && b.IsValid() && ExactSum(a, b, true, result)) return result;
+  return a - b;
+}
+
+}  // namespace
+
+qxVariableTickTable::qxVariableTickTable() {
+  for (auto& row : _thresholds) row.fill(INT64_MAX);
+  for (auto& row : _shortThresholds) row.fill(INT32_MAX);
+  _rangeData.reserve(_kLookupBands);
+}
 
 qxVariableTickTable::~qxVariableTickTable() = default;
 
+int64_t qxVariableTickTable::_Threshold(const qxDecimal& bound, unsigned char places) {
+  // "Above the bound" rises with the mantissa (the doubles of the mixed-place
+  // rule rise with it too), so the answer is the last mantissa below the
+  // first one above. Starts from the exact answer, which the double rule
+  // rarely moves, and widens from there.
+  const auto above = [&](int64_t mantissa) {
+    return bound < qxDecimal::ConstructFromValueAndDecimalPlaces(mantissa, places);
+  };
+  if (above(0)) return -1;
+  if (!above(INT64_MAX)) return INT64_MAX;
+  int128 guess = 0;
+  if (bound.IsValid() && bound.GetValue() > 0) {
+    const unsigned char boundPlaces = bound.GetDecimalPlaces();
+    guess = boundPlaces <= places
+                ? static_cast<int128>(bound.GetValue()) * static_cast<int128>(GetPowerOfTen(static_cast<unsigned char>(places - boundPlaces)))
+                : static_cast<int128>(bound.GetValue() / static_cast<int64_t>(GetPowerOfTen(static_cast<unsigned char>(boundPlaces - places))));
+  }
+  if (guess > INT64_MAX - 1) guess = INT64_MAX - 1;
+  // notAbove: a mantissa known not above; isAbove: one known above.
+  int128 notAbove = 0;
+  int128 isAbove = INT64_MAX;
+  if (above(static_cast<int64_t>(guess))) {
+    isAbove = guess;
+    for (int128 step = 1; guess - step > 0; step *= 2) {
+      if (!above(static_cast<int64_t>(guess - step))) {
+        notAbove = guess - step;
+        break;
+      }
+      isAbove = guess - step;
+    }
+  } else {
+    notAbove = guess;
+    for (int128 step = 1; guess + step < INT64_MAX; step *= 2) {
+      if (above(static_cast<int64_t>(guess + step))) {
+        isAbove = guess + step;
+        break;
+      }
+      notAbove = guess + step;
+    }
+  }
+  while (isAbove - notAbove > 1) {
+    const int128 middle = notAbove + (isAbove - notAbove) / 2;
+    if (above(static_cast<int64_t>(middle))) {
+      isAbove = middle;
+    } else {
+      notAbove = middle;
+    }
+  }
+  return static_cast<int64_t>(notAbove);
+}
+
 void qxVariableTickTable::_AddRange(const qxDecimal& upperBound, const qxDecimal& tick) {
   qxMutexGuard guard(_mutex);
+  const uint32_t published = _published.load(std::memory_order_relaxed);
+  const uint32_t band = _Count(published);
+  uint32_t unsortedRows = published >> 8;
+  if (band < _kLookupBands) {
+    for (unsigned char places = 0; places < _kThresholdPlaces; ++places) {
+      _thresholds[places][band] = _Threshold(upperBound, places);
+      _shortThresholds[places][band] =
+          _thresholds[places][band] > INT32_MAX ? INT32_MAX : static_cast<int32_t>(_thresholds[places][band]);
+      if (band > 0 && _thresholds[places][band] < _thresholds[places][band - 1]) unsortedRows |= 1u << places;
+    }
+    _tickMantissa[band] = tick.GetValue();
+    _tickPlaces[band] = tick.IsValid() ? tick.GetDecimalPlaces() : _kNoTick;
+  }
   _rangeData.emplace_back(upperBound, tick);
-  const qxDecimal& bound = _rangeData.back().first;
-  _bounds.push_back({bound.GetValue(), bound.GetAsDouble(), bound.GetDecimalPlaces(), bound.IsValid()});
   if (tick.GetDecimalPlaces() > _finestTickPlaces) _finestTickPlaces = tick.GetDecimalPlaces();
-  // The append may have moved the list.
-  _cachedRange = _rangeData.cbegin();
+  _cachedBand.store(0, std::memory_order_relaxed);
+  const uint32_t count = band < _kLookupBands ? band + 1 : _kLookupBands + 1;
+  _published.store(count | (unsortedRows << 8), std::memory_order_release);
 }
 
 bool qxVariableTickTable::_CheckConstraints() const {
@@ -63,38 +224,87 @@ qxVariableTickTable::Position qxVariableTickTable::_FindRange(const qxDecimal& p
   return _FindRangeOfMagnitude(magnitude);
 }
 
+// Inlined into the steps: used in this file only.
+[[gnu::always_inline]] inline uint32_t qxVariableTickTable::_BandOfMantissa(int64_t mantissa, unsigned char places, uint32_t published) const {
+  const uint32_t count = _Count(published);
+  const std::array<int64_t, _kLookupBands>& limits = _thresholds[places];
+  const uint32_t cached = _cachedBand.load(std::memory_order_relaxed);
+  uint32_t band = 0;
+  if ((published >> (8 + places) & 1u) == 0) {
+    // An ascending row: the band (the first whose bound the price is not
+    // above) is the number of bounds below the price, counted without
+    // branches over the published bands only (an append may be writing the
+    // next entry); the cached band holds the price exactly when it is that
+    // band, so it is replaced (and only then) when it differs.
+    if (mantissa < INT32_MAX) {
+      const int32_t shortMantissa = static_cast<int32_t>(mantissa);
+      const int32_t* shortLimits = _shortThresholds[places].data();
+      int32_t below = 0;
+      for (uint32_t i = 0; i < count; ++i) below += shortMantissa > shortLimits[i] ? 1 : 0;
+      band = static_cast<uint32_t>(below);
+    } else {
+      for (uint32_t i = 0; i < count; ++i) band += mantissa > limits[i] ? 1u : 0u;
+    }
+    if (band < count && band != cached) _SetCache(_rangeData.cbegin() + band);
+    return band;
+  }
+  if (cached < count && mantissa <= limits[cached] && (cached == 0 || mantissa > limits[cached - 1])) return cached;
+  while (band < count && mantissa > limits[band]) ++band;
+  if (band < count) _SetCache(_rangeData.cbegin() + band);
+  return band;
+}
+
 qxVariableTickTable::Position qxVariableTickTable::_FindRangeOfMagnitude(const qxDecimal& price) const {
-  // bound < price exactly as qxDecimal's operator< has it: equal places
-  // compare mantissas, others their doubles beyond DBL_EPSILON; a bound or
-  // price that is not VALID through the operator itself.
-  const bool priceValid = price.IsValid();
-  const int64_t mantissa = price.GetValue();
+  const uint32_t published = _published.load(std::memory_order_acquire);
+  const uint32_t count = _Count(published);
+  if (count > _kLookupBands) return _FindRangeLocked(price);
+  const Position begin = _rangeData.cbegin();
   const unsigned char places = price.GetDecimalPlaces();
-  const double asDouble = price.GetAsDouble();
-  const auto boundBelow = [&](size_t band) {
-    const _Bound& bound = _bounds[band];
-    if (!bound.valid || !priceValid) return _rangeData[band].first < price;
-    if (bound.places == places) return bound.mantissa < mantissa;
-    return std::fabs(bound.asDouble - asDouble) > DBL_EPSILON && bound.asDouble < asDouble;
-  };
+  if (price.IsValid() && price.GetValue() >= 0 && places < _kThresholdPlaces) {
+    return begin + _BandOfMantissa(price.GetValue(), places, published);
+  }
+  const auto boundBelow = [&](uint32_t index) { return _rangeData[index].first < price; };
+  const uint32_t cached = _cachedBand.load(std::memory_order_relaxed);
+  if (cached < count && !boundBelow(cached) && (cached == 0 || boundBelow(cached - 1))) return begin + cached;
+  uint32_t band = 0;
+  while (band < count && boundBelow(band)) ++band;
+  // Past the bands this lookup saw: the end of the list.
+  if (band < count) _SetCache(begin + band);
+  return begin + band;
+}
+
+qxVariableTickTable::Position qxVariableTickTable::_FindRangeLocked(const qxDecimal& price) const {
   qxMutexGuard guard(_mutex);
   const Position begin = _rangeData.cbegin();
   const Position end = _rangeData.cend();
-  if (_cachedRange != end) {
-    const size_t cached = static_cast<size_t>(_cachedRange - begin);
-    if (!boundBelow(cached) && (cached == 0 || boundBelow(cached - 1))) return _cachedRange;
+  const uint32_t cached = _cachedBand.load(std::memory_order_relaxed);
+  const auto boundBelow = [&](Position band) { return band->first < price; };
+  if (cached < _rangeData.size()) {
+    const Position band = begin + cached;
+    if (!boundBelow(band) && (band == begin || boundBelow(band - 1))) return band;
   }
-  const size_t count = _bounds.size();
-  for (size_t band = 0; band < count; ++band) {
+  for (Position band = begin; band != end; ++band) {
     if (!boundBelow(band)) {
-      _SetCache(begin + static_cast<std::ptrdiff_t>(band));
-      return begin + static_cast<std::ptrdiff_t>(band);
+      _SetCache(band);
+      return band;
     }
   }
   return end;
 }
 
-void qxVariableTickTable::_SetCache(Position band) const { _cachedRange = band; }
+bool qxVariableTickTable::_NotAboveBound(const qxDecimal& value, Position band) const {
+  const size_t index = static_cast<size_t>(band - _rangeData.cbegin());
+  const unsigned char places = value.GetDecimalPlaces();
+  if (value.IsValid() && value.GetValue() >= 0 && places < _kThresholdPlaces && index < _kLookupBands &&
+      index < _Count(_published.load(std::memory_order_acquire))) {
+    return value.GetValue() <= _thresholds[places][index];
+  }
+  return value <= band->first;
+}
+
+void qxVariableTickTable::_SetCache(Position band) const {
+  _cachedBand.store(static_cast<uint32_t>(band - _rangeData.cbegin()), std::memory_order_relaxed);
+}
 
 void qxVariableTickTable::_LogFatal() {
   if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_FTL))) {
@@ -141,35 +351,75 @@ void qxVariableTickTable::RoundToValidTick(const qxRoundingMethodEnum& method, q
 
 bool qxVariableTickTable::_ToBandPlaces(qxDecimal& price, Position band) {
   // Cut toward zero to the tick's places, or scaled up to them.
-  price.SetDecimalPlaces(band->second.GetDecimalPlaces(), false);
+  const unsigned char places = band->second.GetDecimalPlaces();
+  if (places != price.GetDecimalPlaces()) price.SetDecimalPlaces(places, false);
   return price.IsValid();
 }
 
 bool qxVariableTickTable::_IncreasePrice(qxDecimal& price, Position band) const {
-  qxDecimal result(price);
-  result += band->second;
+  qxDecimal result = Sum(price, band->second);
   if (!result.IsValid()) return false;
-  if (result.GetValue() > 0 && !(result <= band->first) && band + 1 != _rangeData.cend()) ++band;
+  if (result.GetValue() > 0 && !_NotAboveBound(result, band) && band + 1 != _rangeData.cend()) ++band;
   if (!_ToBandPlaces(result, band)) return false;
   price = result;
   return true;
 }
 
 bool qxVariableTickTable::_DecreasePrice(qxDecimal& price, Position band) const {
-  qxDecimal result(price);
-  result -= band->second;
+  qxDecimal result = Difference(price, band->second);
   if (!result.IsValid()) return false;
   if (result.GetValue() < 0 && band + 1 != _rangeData.cend()) {
     qxDecimal magnitude;
-    if (!_Magnitude(result, magnitude) || !(magnitude <= band->first)) ++band;
+    if (!_Magnitude(result, magnitude) || !_NotAboveBound(magnitude, band)) ++band;
   }
   if (!_ToBandPlaces(result, band)) return false;
   price = result;
   return true;
 }
 
+[[gnu::always_inline]] inline int qxVariableTickTable::_StepOnIntegers(qxDecimal& price, bool up) const {
+  const uint32_t published = _published.load(std::memory_order_acquire);
+  const uint32_t count = _Count(published);
+  const unsigned char places = price.GetDecimalPlaces();
+  const int64_t mantissa = price.GetValue();
+  if (count > _kLookupBands || mantissa < 0 || places >= _kThresholdPlaces) return -1;
+  uint32_t band = _BandOfMantissa(mantissa, places, published);
+  if (band == count) return -1;
+  bool overflow = false;
+  int64_t result = 0;
+  unsigned char resultPlaces = 0;
+  if (!up && band > 0) {
+    // Down into the lower band once the step reaches its bound.
+    if (_tickPlaces[band] == _kNoTick ||
+        !ExactIntegerSum(mantissa, places, _tickMantissa[band], _tickPlaces[band], true, overflow, result, resultPlaces) ||
+        overflow || result < 0 || resultPlaces >= _kThresholdPlaces) {
+      return -1;
+    }
+    if (result <= _thresholds[resultPlaces][band - 1]) --band;
+  }
+  const unsigned char tickPlaces = _tickPlaces[band];
+  if (tickPlaces == _kNoTick ||
+      !ExactIntegerSum(mantissa, places, _tickMantissa[band], tickPlaces, !up, overflow, result, resultPlaces)) {
+    return -1;
+  }
+  if (overflow) return 0;
+  // Up past the band's bound: the next band's places, as in the general rule.
+  if (up && result > 0 && band + 1 < count) {
+    if (resultPlaces >= _kThresholdPlaces) return -1;
+    if (result > _thresholds[resultPlaces][band]) ++band;
+  }
+  if (!up && result < 0) return -1;
+  const unsigned char bandPlaces = _tickPlaces[band];
+  if (bandPlaces == _kNoTick) return -1;
+  if (!ToPlaces(result, resultPlaces, bandPlaces)) return 0;
+  price = qxDecimal::ConstructFromValueAndDecimalPlaces(result, bandPlaces);
+  return 1;
+}
+
 bool qxVariableTickTable::Increment(qxDecimal& price) const {
   if (!price.IsValid()) return false;
+  const int onIntegers = _StepOnIntegers(price, true);
+  if (onIntegers >= 0) return onIntegers == 1;
   const Position band = _FindRange(price);
   if (band == _rangeData.cend()) {
     _LogFatal();
@@ -182,7 +432,7 @@ bool qxVariableTickTable::Increment(qxDecimal& price) const {
   // Toward zero from a negative price: the lower band once the step leaves b.
   if (price.GetValue() < 0 && band != _rangeData.cbegin()) {
     qxDecimal magnitude;
-    if (_Magnitude(price, magnitude) && magnitude - band->second <= (band - 1)->first) {
+    if (_Magnitude(price, magnitude) && _NotAboveBound(Difference(magnitude, band->second), band - 1)) {
       return _IncreasePrice(price, band - 1);
     }
   }
@@ -191,6 +441,8 @@ bool qxVariableTickTable::Increment(qxDecimal& price) const {
 
 bool qxVariableTickTable::Decrement(qxDecimal& price) const {
   if (!price.IsValid()) return false;
+  const int onIntegers = _StepOnIntegers(price, false);
+  if (onIntegers >= 0) return onIntegers == 1;
   const Position band = _FindRange(price);
   if (band == _rangeData.cend()) {
     _LogFatal();
@@ -200,7 +452,8 @@ bool qxVariableTickTable::Decrement(qxDecimal& price) const {
     price = result;
     return true;
   }
-  if (price.GetValue() >= 0 && band != _rangeData.cbegin() && price - band->second <= (band - 1)->first) {
+  if (price.GetValue() >= 0 && band != _rangeData.cbegin() &&
+      _NotAboveBound(Difference(price, band->second), band - 1)) {
     return _DecreasePrice(price, band - 1);
   }
   return _DecreasePrice(price, band);

@@ -4,6 +4,8 @@
 // and by ID ("VTT_" followed by the name), filled once while core loads.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -94,22 +96,52 @@ class QX_CORE_API qxVariableTickTable : private qxNonCopyable {
   // value above every bound (false).
   static bool _Magnitude(const qxDecimal& price, qxDecimal& magnitude);
   Position _FindRangeOfMagnitude(const qxDecimal& magnitude) const;
+  // The scan of a table with more bands than the lookup arrays hold: under
+  // the mutex, as its appends may move the band list.
+  Position _FindRangeLocked(const qxDecimal& magnitude) const;
+  // value <= the band's bound, exactly as qxDecimal's operator<= answers.
+  bool _NotAboveBound(const qxDecimal& value, Position band) const;
   static void _LogFatal();
   static bool _ToBandPlaces(qxDecimal& price, Position band);
 
-  // Each band's bound as the lookups compare it: mantissa, places, state and
-  // double, worked out once when the band is appended.
-  struct _Bound {
-    int64_t mantissa;
-    double asDouble;
-    unsigned char places;
-    bool valid;
-  };
+  // Lookups read the bands without the mutex: each band's comparison data is
+  // written before the band count that publishes it (release), the list is
+  // reserved for this many bands so their appends never move it, and the
+  // cached band is an index of its own. The exchange tables hold 1 to 19.
+  static constexpr uint32_t _kLookupBands = 19;
+  // Prices with fewer places than this are compared through _thresholds.
+  static constexpr unsigned char _kThresholdPlaces = 8;
+  // _thresholds[places][band]: the largest mantissa m >= 0 for which the
+  // decimal (m, places) is not above the band's bound as qxDecimal compares
+  // (its double rule for mixed places included); -1 when none is. A
+  // non-negative price lies above the bound exactly when its mantissa is
+  // above this, so a lookup compares integers only.
+  std::array<std::array<int64_t, _kLookupBands>, _kThresholdPlaces> _thresholds;
+  static int64_t _Threshold(const qxDecimal& bound, unsigned char places);
+  // The same rows clamped to INT32_MAX: for mantissas below INT32_MAX they
+  // answer alike, and compare several at a time.
+  static constexpr uint32_t _kShortRow = _kLookupBands;
+  std::array<std::array<int32_t, _kShortRow>, _kThresholdPlaces> _shortThresholds;
+  // Each band's tick as integers; places _kNoTick for a tick that is not VALID.
+  static constexpr unsigned char _kNoTick = 0xff;
+  std::array<int64_t, _kLookupBands> _tickMantissa{};
+  std::array<unsigned char, _kLookupBands> _tickPlaces{};
+  // One step of a VALID non-negative price with fewer than _kThresholdPlaces
+  // places in a table of at most _kLookupBands bands, on integers: 1 stepped,
+  // 0 refused (the price unchanged), -1 when the general rules must answer.
+  int _StepOnIntegers(qxDecimal& price, bool up) const;
+  // The band of a mantissa at places through the thresholds; count when none.
+  uint32_t _BandOfMantissa(int64_t mantissa, unsigned char places, uint32_t published) const;
 
   RangeData _rangeData;
-  std::vector<_Bound> _bounds;
   mutable qxMutex _mutex;
-  mutable Position _cachedRange;
+  // The number of bands appended so far (low byte; _kLookupBands + 1 stands
+  // for more) and the threshold rows that do not ascend (one bit per place
+  // count, from bit 8), stored last by each append.
+  std::atomic<uint32_t> _published{0};
+  static uint32_t _Count(uint32_t published) { return published & 0xffu; }
+  // The band that the last scan found (an index into the band list).
+  mutable std::atomic<uint32_t> _cachedBand{0};
   unsigned char _finestTickPlaces = 0;
 };
 

@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 
 namespace {
 
 using Mappings = std::map<std::string, uint64_t>;
 
-class qxAlgoIDMappingListTest : public qxDorvelLogTest {};
+class qxAlgoIDMappingListTest : public qxCapturedLogTest {};
 
 std::string Mapping(const std::string& inner) { return "<AlgoMapping>" + inner + "</AlgoMapping>"; }
 std::string Document(const std::string& mappings) {
@@ -77,10 +77,10 @@ TEST_F(qxAlgoIDMappingListTest, BadMappingsAreSkippedOneByOne) {
     qxAlgoIDMappingList list;
     EXPECT_TRUE(list.ConvertFromXML(Document(c.mappings), "p: ").IsOK());
     EXPECT_EQ(list.GetAlgoIDMappings(), c.expected);
-    const std::vector<qxLoggedEntry> logged = Logged();
+    const std::vector<qxCapturedLogEntry> logged = Logged();
     ASSERT_EQ(logged.size(), c.logged.size());
     for (size_t i = 0; i < logged.size(); ++i) {
-      EXPECT_EQ(logged[i], (qxLoggedEntry{"qxAlgoIDMappingList", ERR, c.logged[i]}));
+      EXPECT_EQ(logged[i], (qxCapturedLogEntry{"qxAlgoIDMappingList", ERR, c.logged[i]}));
     }
   }
 }

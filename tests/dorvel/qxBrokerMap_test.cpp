@@ -5,14 +5,14 @@
 #include <map>
 #include <string>
 
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 
 namespace {
 
 using BrokerID = qxBrokerMap::BrokerID;
 using IDs = std::map<BrokerID, std::string>;
 
-class qxBrokerMapTest : public qxDorvelLogTest {};
+class qxBrokerMapTest : public qxCapturedLogTest {};
 
 TEST_F(qxBrokerMapTest, GoldenDocumentAndReadBack) {
   qxBrokerMap map;
@@ -74,12 +74,12 @@ TEST_F(qxBrokerMapTest, Reading) {
     IDs expected = c.expected;
     expected[BrokerID(99)] = "Held";
     EXPECT_EQ(map.GetBrokerIDMap(), expected);
-    const std::vector<qxLoggedEntry> logged = Logged();
+    const std::vector<qxCapturedLogEntry> logged = Logged();
     if (c.result == 0) {
       EXPECT_TRUE(logged.empty());
     } else {
       ASSERT_FALSE(logged.empty());
-      EXPECT_EQ(logged.back(), (qxLoggedEntry{"qxBrokerMap", ERR, failure}));
+      EXPECT_EQ(logged.back(), (qxCapturedLogEntry{"qxBrokerMap", ERR, failure}));
     }
   }
 }

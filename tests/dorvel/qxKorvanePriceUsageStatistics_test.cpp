@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 
 namespace {
 
 using UserID = qxKorvanePriceUsageStatistics::UserID;
 
-class qxKorvanePriceUsageStatisticsTest : public qxDorvelLogTest {};
+class qxKorvanePriceUsageStatisticsTest : public qxCapturedLogTest {};
 
 std::string Saved(qxKorvanePriceUsageStatistics& statistics) {
   std::string xml;
@@ -118,7 +118,7 @@ TEST_F(qxKorvanePriceUsageStatisticsTest, DumpLogsTheHeaderAtItsLevelAndProducts
   statistics.AddStatisticForProduct("ES", 5, true);
   statistics.AddStatisticForProduct("ES", 7, false);
   statistics.Dump(qxLogLevelEnum(QX_LOG_LEVEL_ERR));
-  const std::vector<qxLoggedEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxKorvanePriceUsageStatistics", ERR, "Usage statistics for userID: NULL"},
       {"qxKorvanePriceUsageStatistics", INF,
        "ES objectCount: 2 noPriceUpdates: 12 unobservedObjectCount: 1 noUpdatesForUnobservedDataObjects: 7"}};

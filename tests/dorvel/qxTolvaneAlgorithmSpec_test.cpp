@@ -351,7 +351,7 @@ TEST_F(qxTolvaneAlgorithmSpecLogTest, DuplicateDefinitionIsRefusedAndLogged) {
   // A script definition may bear a system parameter's name.
   EXPECT_TRUE(spec.AddScriptParameterDefinition(
       qxTolvaneParameterDefinition("$classroomNumber", Type(QX_TOLVANE_PARAMETER_TYPE_STRING), true)));
-  const std::vector<qxRecordedLogEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxTolvaneAlgorithmSpec", ERR, "Paramter already exists with name: a"},
       {"qxTolvaneAlgorithmSpec", ERR, "Paramter already exists with name: a"},
   };
@@ -363,10 +363,10 @@ TEST_F(qxTolvaneAlgorithmSpecLogTest, TextThatIsNoDocumentKeepsTheSpecification)
   spec.SetScriptSourceCode("kept");
   EXPECT_EQ(spec.ConvertFromXML("<TolvaneAlgorithmSpec>", "job 7: ").GetValue(), BAD);
   EXPECT_EQ(spec.GetScriptSourceCode(), "kept");
-  const std::vector<qxRecordedLogEntry> logged = Logged();
+  const std::vector<qxCapturedLogEntry> logged = Logged();
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.back(),
-            (qxRecordedLogEntry{"qxTolvaneAlgorithmSpec", ERR,
+            (qxCapturedLogEntry{"qxTolvaneAlgorithmSpec", ERR,
                                 "job 7: Failed to convert XML data to Tolvane Algorithm Spec. Unable to create XML "
                                 "document from XML string"}));
 }

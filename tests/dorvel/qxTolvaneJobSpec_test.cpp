@@ -239,11 +239,11 @@ TEST_F(qxTolvaneConversionFailureTest, TextThatIsNoDocumentIsLoggedWithThePrefix
   EXPECT_EQ(module.ConvertFromXML("", "M: ").GetValue(), BAD);
   EXPECT_EQ(userLimit.ConvertFromXML("<a><b></a>", "U: ").GetValue(), BAD);
   EXPECT_EQ(job.GetAlgorithmSpecName(), "kept");
-  std::vector<qxRecordedLogEntry> failures;
-  for (const qxRecordedLogEntry& entry : Logged()) {
+  std::vector<qxCapturedLogEntry> failures;
+  for (const qxCapturedLogEntry& entry : Logged()) {
     if (entry.source != "qxDOMErrorHandler" && entry.source != "qxXMLDocument") failures.push_back(entry);
   }
-  const std::vector<qxRecordedLogEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxTolvaneJobSpec", ERR,
        "J: Failed to convert XML data to Tolvane Job Spec. Unable to create XML document from XML string"},
       {"qxTolvaneModuleSpec", ERR,

@@ -128,7 +128,7 @@ class qxTolvaneParameterLogTest : public qxTolvaneLogTest {};
 TEST_F(qxTolvaneParameterLogTest, TypeWithoutClassLogsAndGivesNull) {
   EXPECT_EQ(Make(UNDEFINED_VALUE), nullptr);
   EXPECT_EQ(Make(NO_CHANGE_VALUE), nullptr);
-  const std::vector<qxRecordedLogEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxTolvaneParameter", ERR, "Failed to create qxTolvaneParameter instance for parameterType: UNDEFINED"},
       {"qxTolvaneParameter", ERR, "Failed to create qxTolvaneParameter instance for parameterType: NO_CHANGE"},
   };

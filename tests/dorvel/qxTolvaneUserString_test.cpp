@@ -116,9 +116,9 @@ TEST_F(qxTolvaneUserStringTest, EveryTypeParsesAndWritesBackTheSameString) {
   EXPECT_EQ(qxTolvaneAlgorithmSpec::AddParametersToUserString(parsed.list, written).GetValue(), OK);
   EXPECT_EQ(written, userString);
 
-  const std::vector<qxRecordedLogEntry> logged = Logged();
+  const std::vector<qxCapturedLogEntry> logged = Logged();
   ASSERT_EQ(logged.size(), std::size(expected));
-  EXPECT_EQ(logged[0], (qxRecordedLogEntry{"qxTolvaneAlgorithmSpec", INF, "fieldName: limitPrice value: 1.50"}));
+  EXPECT_EQ(logged[0], (qxCapturedLogEntry{"qxTolvaneAlgorithmSpec", INF, "fieldName: limitPrice value: 1.50"}));
   EXPECT_EQ(logged[3].text, "fieldName: note value: a=b");
 }
 
@@ -154,7 +154,7 @@ TEST_F(qxTolvaneUserStringTest, FailuresStopTheParseAndKeepWhatWasAppended) {
 TEST_F(qxTolvaneUserStringTest, UnknownNameIsLogged) {
   Parameters parsed;
   EXPECT_EQ(spec.ExtractParametersFromUserString(U("nope=2|"), parsed.list).GetValue(), BAD);
-  const std::vector<qxRecordedLogEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxTolvaneAlgorithmSpec", INF, "fieldName: nope value: 2"},
       {"qxTolvaneAlgorithmSpec", INF, "Unable to find parameter definition for parameter named: nope"},
   };

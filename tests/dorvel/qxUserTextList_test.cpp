@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class qxUserTextListTest : public qxDorvelLogTest {};
+class qxUserTextListTest : public qxCapturedLogTest {};
 
 TEST_F(qxUserTextListTest, EntriesAreDistinctInFirstInsertionOrder) {
   qxUserTextList list;

@@ -8,7 +8,7 @@
 
 #include "qxAlgoIDMappingList.h"
 #include "qxBrokerMap.h"
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 #include "qxKorvanePriceUsageStatistics.h"
 #include "qxUserTextList.h"
 
@@ -69,13 +69,13 @@ class Impostor : public qxXMLDataObject {
 };
 int Impostor::deleted = 0;
 
-class qxXMLDataObjectTest : public qxDorvelLogTest {};
+class qxXMLDataObjectTest : public qxCapturedLogTest {};
 
 TEST_F(qxXMLDataObjectTest, DuplicateRegistrationKeepsTheFirstPrototype) {
   Impostor::deleted = 0;
   EXPECT_FALSE(Impostor::Register(new Impostor(0x42524F4Bu)));
   EXPECT_EQ(Impostor::deleted, 1);
-  const std::vector<qxLoggedEntry> expected = {
+  const std::vector<qxCapturedLogEntry> expected = {
       {"qxXMLDataObject", ERR,
        "Attempt to register duplicate qxXMLDataObject object instance for category ID: BROK (1112690507)"}};
   EXPECT_EQ(Logged(), expected);
@@ -103,9 +103,9 @@ TEST_F(qxXMLDataObjectTest, TextThatIsNotXMLFailsEveryClassWithItsOwnEntry) {
     for (const char* xml : {"", "not xml", "<A>", "<A></B>"}) {
       SCOPED_TRACE(xml);
       EXPECT_EQ(c.object->ConvertFromXML(xml, "prefix: ").GetValue(), 1000002u);
-      const std::vector<qxLoggedEntry> logged = Logged();
+      const std::vector<qxCapturedLogEntry> logged = Logged();
       ASSERT_FALSE(logged.empty());
-      EXPECT_EQ(logged.back(), (qxLoggedEntry{c.source, ERR,
+      EXPECT_EQ(logged.back(), (qxCapturedLogEntry{c.source, ERR,
                                               std::string("prefix: Failed to convert XML data to ") + c.words +
                                                   ". Unable to create XML document from XML string"}));
     }
@@ -130,7 +130,7 @@ TEST_F(qxXMLDataObjectTest, TreeExceptionsWhileWritingGiveSaveFailed) {
   std::string xml = "untouched";
   EXPECT_EQ(writer.ConvertToXML(xml, "p: ").GetValue(), 1007001u);
   EXPECT_EQ(xml, "untouched");
-  const std::vector<qxLoggedEntry> logged = Logged();
+  const std::vector<qxCapturedLogEntry> logged = Logged();
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].source, "BadNameWriter");
   EXPECT_EQ(logged[0].text.rfind("p: Failed to build XML document Root. DOMException code is:  5", 0), 0u)

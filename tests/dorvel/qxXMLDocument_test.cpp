@@ -16,7 +16,7 @@
 #include <string>
 
 #include "qxBrokerMap.h"
-#include "qxDorvelLogCapture.h"
+#include "qxCapturedLogDevice.h"
 #include "qxXMLFileSystem.h"
 
 namespace {
@@ -38,17 +38,17 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-class qxXMLDocumentTest : public qxDorvelLogTest {
+class qxXMLDocumentTest : public qxCapturedLogTest {
  protected:
   void SetUp() override {
-    qxDorvelLogTest::SetUp();
+    qxCapturedLogTest::SetUp();
     char pattern[] = "/tmp/dorvel_doc_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir = pattern;
   }
   void TearDown() override {
     (void)std::system(("rm -rf '" + dir + "'").c_str());
-    qxDorvelLogTest::TearDown();
+    qxCapturedLogTest::TearDown();
   }
   std::string dir;
 };
@@ -144,10 +144,10 @@ TEST_F(qxXMLDocumentTest, LoadFailures) {
     qxXMLDocument document;
     EXPECT_EQ(c.load(document).GetValue(), c.result);
     EXPECT_FALSE(document.GetRootElement().IsValid());
-    const std::vector<qxLoggedEntry> logged = Logged();
+    const std::vector<qxCapturedLogEntry> logged = Logged();
     EXPECT_EQ(logged.size(), c.entries);
     if (c.entries > 0) {
-      EXPECT_EQ(logged.back(), (qxLoggedEntry{"qxXMLDocument", ERR, "Errors occurred, no output available"}));
+      EXPECT_EQ(logged.back(), (qxCapturedLogEntry{"qxXMLDocument", ERR, "Errors occurred, no output available"}));
     }
   }
 }
@@ -255,7 +255,7 @@ TEST_F(qxXMLDocumentTest, SavesRefuseTextsXMLCannotHold) {
     EXPECT_EQ(document.SaveToFileViaString(path, viaString).GetValue(), SAVE_FAILED);
     EXPECT_EQ(viaString, "before");
     EXPECT_FALSE(Exists(path));
-    const std::vector<qxLoggedEntry> logged = Logged();
+    const std::vector<qxCapturedLogEntry> logged = Logged();
     ASSERT_EQ(logged.size(), 3u);
     EXPECT_EQ(logged[0].text.rfind("Error saving document: string \nException message is:  \n", 0), 0u);
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "qxBitMask.h"
 #include "qxClock.h"
@@ -37,66 +39,323 @@ const qxLogLevelEnum& ErrorLevel() {
 
 bool IsSet(const qxDoubleValueWrapper& value) { return !value.IsNull() && !value.IsNoChange(); }
 
-// Spare storage of finished entries, for later ones. Bounded: what does not
-// fit is freed. Each operation holds the spin lock for the vector alone.
-class RecyclePool {
- public:
-  explicit RecyclePool(size_t limit) : _limit(limit) { _items.reserve(limit); }
-
-  void* Take() {
-    qxSpinLockGuard guard(_lock);
-    if (_items.empty()) return nullptr;
-    void* item = _items.back();
-    _items.pop_back();
-    return item;
-  }
-  // Keeps as many of the items as fit; answers how many it kept (the first).
-  size_t Give(void* const* items, size_t count) {
-    qxSpinLockGuard guard(_lock);
-    const size_t room = _limit - _items.size();
-    const size_t kept = count < room ? count : room;
-    _items.insert(_items.end(), items, items + kept);
-    return kept;
-  }
-
- private:
-  qxSpinLock _lock;
-  std::vector<void*> _items;  // within the reserved capacity: never reallocates
-  const size_t _limit;
-};
-
-// Never destroyed: statements in late static destructors still use them.
-RecyclePool& TextPool() {
-  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
-  return *pool;
-}
-
-RecyclePool& EntryPool() {
-  static RecyclePool* pool = new RecyclePool(kMaximumReserveEntries);
-  return *pool;
-}
-
 // A text that grew far beyond the reserve is not kept.
 constexpr size_t kLargestRecycledText = 4096;
+// Spare texts a thread keeps; entries the takers keep for reuse.
+constexpr size_t kSpareTextLimit = 64;
+constexpr size_t kSpareEntryLimit = kMaximumReserveEntries;
+// A slot's records go into chunks of this size (a larger record gets a chunk
+// of its own size); a slot keeps this many spare chunks. A thread's first
+// chunk is small: most threads log little.
+constexpr uint32_t kChunkBytes = 64 * 1024;
+constexpr uint32_t kFirstChunkBytes = 4 * 1024;
+constexpr size_t kSpareChunkLimit = 16;
+// A record length that stands for "no text" or "no source application".
+constexpr uint32_t kAbsent = 0xFFFFFFFFu;
+
+}  // namespace
+
+// One queued entry in a slot's chunk, followed by its text and its source
+// application's characters, padded to 8 bytes.
+struct qxLogRecord {
+  uint32_t size;
+  uint32_t level;
+  const char* sourceFile;
+  int64_t seconds;
+  uint32_t nanoseconds;
+  uint32_t line;
+  uint32_t destinationUserID;
+  uint32_t threadIndex;
+  uint32_t threadCPU;
+  uint32_t textLength;
+  uint32_t applicationLength;
+  uint32_t reserved;
+};
+
+namespace {
+
+constexpr uint32_t Padded(uint64_t size) { return static_cast<uint32_t>((size + 7u) & ~uint64_t{7u}); }
+
+// Written by one thread, read by the taker: the writing thread publishes how
+// far it has written through committed, and links the next chunk when this
+// one is full.
+struct qxLogChunk {
+  std::atomic<qxLogChunk*> next{nullptr};
+  std::atomic<uint32_t> committed{0};
+  uint32_t capacity = 0;
+  char* Data() { return reinterpret_cast<char*>(this + 1); }
+
+  static qxLogChunk* Create(uint32_t capacity) {
+    void* memory = ::operator new(sizeof(qxLogChunk) + capacity);
+    qxLogChunk* chunk = new (memory) qxLogChunk();
+    chunk->capacity = capacity;
+    return chunk;
+  }
+  static void Destroy(qxLogChunk* chunk) {
+    chunk->~qxLogChunk();
+    ::operator delete(chunk);
+  }
+};
+
+}  // namespace
+
+// One thread's hand-over point. A statement copies its entry (fields and
+// characters) into the thread's current chunk and publishes it; the taker
+// reads the chunks in order and builds the heap entries it hands on from
+// storage of its own. So a statement writes only memory that its own thread
+// wrote last, in sequence, and keeps its text for the next statement; the
+// taker never writes what a statement writes next.
+class qxLogThreadSlot {
+ public:
+  explicit qxLogThreadSlot(qxLogChunk* first) : _writeChunk(first), _readChunk(first) {}
+
+  ~qxLogThreadSlot() {
+    for (qxLogChunk* chunk = _readChunk; chunk != nullptr;) {
+      qxLogChunk* next = chunk->next.load(std::memory_order_acquire);
+      qxLogChunk::Destroy(chunk);
+      chunk = next;
+    }
+    for (qxLogChunk* chunk : _spareChunks) qxLogChunk::Destroy(chunk);
+    for (std::string* text : _texts) delete text;
+  }
+
+  // ---- the owning thread (the taker, once the thread has ended) ----
+
+  std::string* TakeText() {
+    if (_texts.empty()) return nullptr;
+    std::string* text = _texts.back();
+    _texts.pop_back();
+    return text;
+  }
+
+  // An emptied text of one of the thread's entries.
+  void KeepText(std::string* text) {
+    if (_texts.size() < kSpareTextLimit) {
+      _texts.push_back(text);
+    } else {
+      delete text;
+    }
+  }
+
+  // Whether the entry fits one record (texts of up to a gibibyte do).
+  static bool Fits(const qxLog& entry) {
+    const std::string* text = entry.GetLogEntry();
+    const std::string* application = entry.GetSourceApplication();
+    constexpr uint64_t kLargest = uint64_t{1} << 30;
+    return (text == nullptr || text->size() <= kLargest) && (application == nullptr || application->size() <= kLargest);
+  }
+
+  // Queues the entry's fields and characters; the entry keeps its text.
+  void Push(const qxLog& entry) {
+    const std::string* text = entry.GetLogEntry();
+    const std::string* application = entry.GetSourceApplication();
+    const uint64_t textLength = text != nullptr ? text->size() : 0;
+    const uint64_t applicationLength = application != nullptr ? application->size() : 0;
+    const uint32_t size = Padded(sizeof(qxLogRecord) + textLength + applicationLength);
+    if (_writeChunk->capacity - _writePosition < size) _NextChunk(size);
+    char* at = _writeChunk->Data() + _writePosition;
+    qxLogRecord* record = reinterpret_cast<qxLogRecord*>(at);
+    record->size = size;
+    record->level = entry.GetLogLevel().GetValue();
+    record->sourceFile = entry.GetSourceFile();
+    record->seconds = entry.GetTimeStamp().GetAsTimeValue();
+    record->nanoseconds = entry.GetTimeStamp().GetNanoseconds();
+    record->line = entry.GetLineNumber();
+    record->destinationUserID = entry.GetDestinationUserID().GetValue();
+    record->threadIndex = entry.GetThreadIndex();
+    record->threadCPU = entry.GetThreadCPU();
+    record->textLength = text != nullptr ? static_cast<uint32_t>(textLength) : kAbsent;
+    record->applicationLength = application != nullptr ? static_cast<uint32_t>(applicationLength) : kAbsent;
+    record->reserved = 0;
+    char* characters = at + sizeof(qxLogRecord);
+    if (textLength > 0) std::memcpy(characters, text->data(), textLength);
+    if (applicationLength > 0) std::memcpy(characters + textLength, application->data(), applicationLength);
+    _writePosition += size;
+    _writeChunk->committed.store(_writePosition, std::memory_order_release);
+  }
+
+  // ---- the taker ----
+
+  // Appends the records published so far as heap entries, in order.
+  void Drain(std::vector<qxLog*>& out) {
+    for (;;) {
+      const uint32_t committed = _readChunk->committed.load(std::memory_order_acquire);
+      while (_readPosition < committed) {
+        const char* at = _readChunk->Data() + _readPosition;
+        const qxLogRecord* record = reinterpret_cast<const qxLogRecord*>(at);
+        out.push_back(qxLog::_FromRecord(*record, at + sizeof(qxLogRecord)));
+        _readPosition += record->size;
+      }
+      qxLogChunk* next = _readChunk->next.load(std::memory_order_acquire);
+      if (next == nullptr) return;
+      // The writer linked the next chunk after its last record in this one.
+      if (_readPosition < _readChunk->committed.load(std::memory_order_acquire)) continue;
+      qxLogChunk* done = _readChunk;
+      _readChunk = next;
+      _readPosition = 0;
+      _GiveBackChunk(done);
+    }
+  }
+
+  // Nothing published is left unread.
+  bool IsDrained() const {
+    return _readChunk->next.load(std::memory_order_acquire) == nullptr &&
+           _readPosition == _readChunk->committed.load(std::memory_order_acquire);
+  }
+
+  // Guards ended and the spare chunks.
+  qxSpinLock lock;
+  bool ended = false;
+
+ private:
+  void _NextChunk(uint32_t size) {
+    qxLogChunk* chunk = nullptr;
+    if (size <= kChunkBytes) {
+      qxSpinLockGuard guard(lock);
+      if (!_spareChunks.empty()) {
+        chunk = _spareChunks.back();
+        _spareChunks.pop_back();
+      }
+    }
+    if (chunk == nullptr) {
+      chunk = qxLogChunk::Create(size <= kChunkBytes ? kChunkBytes : size);
+    } else {
+      chunk->next.store(nullptr, std::memory_order_relaxed);
+      chunk->committed.store(0, std::memory_order_relaxed);
+    }
+    _writeChunk->next.store(chunk, std::memory_order_release);
+    _writeChunk = chunk;
+    _writePosition = 0;
+  }
+
+  void _GiveBackChunk(qxLogChunk* chunk) {
+    if (chunk->capacity == kChunkBytes) {
+      qxSpinLockGuard guard(lock);
+      if (_spareChunks.size() < kSpareChunkLimit) {
+        _spareChunks.push_back(chunk);
+        return;
+      }
+    }
+    qxLogChunk::Destroy(chunk);
+  }
+
+  // The owning thread's.
+  std::vector<std::string*> _texts;
+  qxLogChunk* _writeChunk;
+  uint32_t _writePosition = 0;
+  // The taker's.
+  qxLogChunk* _readChunk;
+  uint32_t _readPosition = 0;
+  // Under lock: chunks read to their end, for the owning thread to reuse.
+  std::vector<qxLogChunk*> _spareChunks;
+};
+
+namespace {
+
+// Every slot, for the taker. Never destroyed: threads end after static
+// destruction has begun. The mutex is held for a whole swap: one taker at a
+// time reads the slots.
+struct SlotRegistry {
+  qxMutex mutex;
+  std::vector<qxLogThreadSlot*> slots;  // owned
+};
+
+SlotRegistry& Slots() {
+  static SlotRegistry* registry = new SlotRegistry();
+  return *registry;
+}
+
+// Entries the takers built and got back, for the next ones. Never destroyed.
+struct EntryStock {
+  qxSpinLock lock;
+  std::vector<qxLog*> entries;
+};
+
+EntryStock& Stock() {
+  static EntryStock* stock = new EntryStock();
+  return *stock;
+}
+
+// Read by every statement: in the static block of thread-local storage, where
+// a read is one instruction rather than a call.
+[[gnu::tls_model("initial-exec")]] thread_local qxLogThreadSlot* t_slot = nullptr;
+// Set once the thread's slot has been let go: later statements of the thread
+// (in other thread-local destructors) take the shared path.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_slotEnded = false;
+
+// When the thread ends: frees its slot when nothing in it waits to be read
+// (the slot's reading side belongs to whoever holds the registry's mutex),
+// else marks it ended for the taker to free once it has read everything.
+struct SlotRelease {
+  bool armed = false;
+  ~SlotRelease() {
+    qxLogThreadSlot* slot = t_slot;
+    t_slot = nullptr;
+    t_slotEnded = true;
+    if (slot == nullptr) return;
+    SlotRegistry& registry = Slots();
+    qxMutexGuard registryGuard(registry.mutex);
+    {
+      qxSpinLockGuard guard(slot->lock);
+      slot->ended = true;
+    }
+    if (!slot->IsDrained()) return;
+    for (auto it = registry.slots.begin(); it != registry.slots.end(); ++it) {
+      if (*it == slot) {
+        registry.slots.erase(it);
+        break;
+      }
+    }
+    delete slot;
+  }
+};
+thread_local SlotRelease t_slotRelease;
+
+// The calling thread's slot, made on its first statement; null once it ended.
+qxLogThreadSlot* CurrentSlot() {
+  qxLogThreadSlot* slot = t_slot;
+  if (slot != nullptr || t_slotEnded) return slot;
+  slot = new qxLogThreadSlot(qxLogChunk::Create(kFirstChunkBytes));
+  {
+    SlotRegistry& registry = Slots();
+    qxMutexGuard guard(registry.mutex);
+    registry.slots.push_back(slot);
+  }
+  t_slotRelease.armed = true;
+  t_slot = slot;
+  return slot;
+}
 
 std::string* TakeText() {
-  if (void* spare = TextPool().Take()) return static_cast<std::string*>(spare);
+  if (qxLogThreadSlot* slot = CurrentSlot()) {
+    if (std::string* text = slot->TakeText()) return text;
+  }
   std::string* text = new std::string();
   text->reserve(kReservedTextCharacters);
   return text;
 }
 
-// Gives texts back in one acquisition of the pool's lock, freeing the rest.
-void GiveTexts(std::string** texts, size_t count) {
-  size_t kept = 0;
-  if (count > 0) kept = TextPool().Give(reinterpret_cast<void* const*>(texts), count);
-  for (size_t i = kept; i < count; ++i) delete texts[i];
+bool LessByTimeStamp(const qxLog* a, const qxLog* b) {
+  const qxTimeStamp& x = a->GetTimeStamp();
+  const qxTimeStamp& y = b->GetTimeStamp();
+  if (x.GetAsTimeValue() != y.GetAsTimeValue()) return x.GetAsTimeValue() < y.GetAsTimeValue();
+  return x.GetNanoseconds() < y.GetNanoseconds();
 }
 
-void GiveEntryBlocks(void** blocks, size_t count) {
-  size_t kept = 0;
-  if (count > 0) kept = EntryPool().Give(blocks, count);
-  for (size_t i = kept; i < count; ++i) ::operator delete(blocks[i]);
+// Appends the runs to out, each run's order kept, taking at every step the
+// earliest head (the first run on a tie).
+void MergeRuns(std::vector<std::pair<const qxLog* const*, const qxLog* const*>>& runs, std::vector<qxLog*>& out) {
+  size_t total = 0;
+  for (const auto& run : runs) total += static_cast<size_t>(run.second - run.first);
+  out.reserve(out.size() + total);
+  for (size_t taken = 0; taken < total; ++taken) {
+    size_t best = runs.size();
+    for (size_t r = 0; r < runs.size(); ++r) {
+      if (runs[r].first == runs[r].second) continue;
+      if (best == runs.size() || LessByTimeStamp(*runs[r].first, *runs[best].first)) best = r;
+    }
+    out.push_back(const_cast<qxLog*>(*runs[best].first++));
+  }
 }
 
 }  // namespace
@@ -105,55 +364,93 @@ void GiveEntryBlocks(void** blocks, size_t count) {
 // qxLog
 
 void qxLogTextDeleter::operator()(std::string* text) const {
-  if (text->capacity() > kLargestRecycledText) {
+  qxLogThreadSlot* slot = CurrentSlot();
+  if (slot == nullptr || text->capacity() > kLargestRecycledText) {
     delete text;
     return;
   }
   text->clear();
-  GiveTexts(&text, 1);
+  slot->KeepText(text);
 }
 
-void* qxLog::operator new(std::size_t size) {
-  if (size == sizeof(qxLog)) {
-    if (void* block = EntryPool().Take()) return block;
+void* qxLog::operator new(std::size_t size) { return ::operator new(size); }
+
+void qxLog::_Free(qxLog* entry) {
+  delete entry->_text.release();
+  entry->~qxLog();
+  ::operator delete(entry);
+}
+
+void qxLog::operator delete(void* memory) noexcept { ::operator delete(memory); }
+
+qxLog* qxLog::_FromRecord(const qxLogRecord& record, const char* characters) {
+  qxLog* entry = nullptr;
+  {
+    EntryStock& stock = Stock();
+    qxSpinLockGuard guard(stock.lock);
+    if (!stock.entries.empty()) {
+      entry = stock.entries.back();
+      stock.entries.pop_back();
+    }
   }
-  return ::operator new(size);
-}
-
-void qxLog::operator delete(void* memory) noexcept {
-  if (memory == nullptr) return;
-  GiveEntryBlocks(&memory, 1);
+  if (entry == nullptr) entry = new qxLog(_BlankTag());
+  entry->_recycled = true;
+  entry->_level = qxLogLevelEnum(static_cast<qxEnumValue>(record.level));
+  entry->_sourceFile = record.sourceFile;
+  entry->_line = record.line;
+  entry->_destinationUserID = UserID(record.destinationUserID);
+  entry->_timeStamp = qxTimeStamp(record.seconds, record.nanoseconds);
+  entry->_threadIndex = record.threadIndex;
+  entry->_threadCPU = record.threadCPU;
+  if (record.textLength == kAbsent) {
+    delete entry->_text.release();
+  } else {
+    if (!entry->_text || entry->_text->capacity() > kLargestRecycledText) {
+      delete entry->_text.release();
+      std::string* text = new std::string();
+      text->reserve(kReservedTextCharacters);
+      entry->_text.reset(text);
+    }
+    entry->_text->assign(characters, record.textLength);
+    characters += record.textLength;
+  }
+  if (record.applicationLength == kAbsent) {
+    entry->_sourceApplication.reset();
+  } else {
+    if (!entry->_sourceApplication) entry->_sourceApplication = std::make_unique<std::string>();
+    entry->_sourceApplication->assign(characters, record.applicationLength);
+  }
+  return entry;
 }
 
 void qxLog::_DeleteEntries(std::vector<qxLog*>& entries) {
+  // Entries a taker built go back to the stock for the next ones; the others
+  // are freed. Their texts go nowhere else, so no thread's spare texts are
+  // touched here.
   constexpr size_t kChunk = 256;
-  std::string* texts[kChunk];
-  void* blocks[kChunk];
-  size_t textCount = 0;
-  size_t blockCount = 0;
+  qxLog* chunk[kChunk];
+  size_t count = 0;
+  auto flush = [&] {
+    size_t kept = 0;
+    {
+      EntryStock& stock = Stock();
+      qxSpinLockGuard guard(stock.lock);
+      const size_t room = stock.entries.size() < kSpareEntryLimit ? kSpareEntryLimit - stock.entries.size() : 0;
+      kept = count < room ? count : room;
+      stock.entries.insert(stock.entries.end(), chunk, chunk + kept);
+    }
+    for (size_t i = kept; i < count; ++i) qxLog::_Free(chunk[i]);
+    count = 0;
+  };
   for (qxLog* entry : entries) {
-    std::string* text = entry->_text.release();
-    if (text != nullptr) {
-      if (text->capacity() > kLargestRecycledText) {
-        delete text;
-      } else {
-        text->clear();
-        texts[textCount++] = text;
-      }
+    if (!entry->_recycled) {
+      qxLog::_Free(entry);
+      continue;
     }
-    entry->~qxLog();
-    blocks[blockCount++] = entry;
-    if (textCount == kChunk) {
-      GiveTexts(texts, textCount);
-      textCount = 0;
-    }
-    if (blockCount == kChunk) {
-      GiveEntryBlocks(blocks, blockCount);
-      blockCount = 0;
-    }
+    chunk[count++] = entry;
+    if (count == kChunk) flush();
   }
-  GiveTexts(texts, textCount);
-  GiveEntryBlocks(blocks, blockCount);
+  if (count > 0) flush();
   entries.clear();
 }
 
@@ -182,6 +479,15 @@ qxLog::qxLog(qxLog& other)
       _threadIndex(other._threadIndex),
       _threadCPU(other._threadCPU),
       _sourceApplication(std::move(other._sourceApplication)) {}
+
+qxLog::qxLog(_BlankTag)
+    : _level(),
+      _text(nullptr),
+      _sourceFile(nullptr),
+      _line(0),
+      _timeStamp(0, 0),
+      _threadIndex(0),
+      _threadCPU(0) {}
 
 qxLog::~qxLog() = default;
 
@@ -232,9 +538,26 @@ qxLog& qxLog::operator<<(const qxLogTerminator&) {
 // ---------------------------------------------------------------------------
 // qxLogEntriesQueue
 
-qxLogEntriesQueue::~qxLogEntriesQueue() { qxLog::_DeleteEntries(_entries); }
+qxLogEntriesQueue::~qxLogEntriesQueue() {
+  qxLog::_DeleteEntries(_entries);
+  if (!_threadSlots) return;
+  std::vector<qxLog*> rest;
+  Swap(rest);
+  qxLog::_DeleteEntries(rest);
+}
 
 void qxLogEntriesQueue::Push(qxLog& entry) {
+  if (_threadSlots) {
+    qxLogThreadSlot* slot = CurrentSlot();
+    if (slot != nullptr && slot->Fits(entry)) {
+      // The characters are copied and the text stays with the thread for its
+      // next statement; the entry no longer has one, as after any hand-over.
+      slot->Push(entry);
+      entry._text.reset();
+      entry._sourceApplication.reset();
+      return;
+    }
+  }
   // The copy is made before the lock: the lock covers the vector alone.
   qxLog* copy = entry.CreateCopyWithOwnershipTransfer();
   qxSpinLockGuard guard(_lock);
@@ -242,19 +565,75 @@ void qxLogEntriesQueue::Push(qxLog& entry) {
 }
 
 void qxLogEntriesQueue::Swap(std::vector<qxLog*>& entries) {
-  qxSpinLockGuard guard(_lock);
-  _entries.swap(entries);
+  if (!_threadSlots) {
+    qxSpinLockGuard guard(_lock);
+    _entries.swap(entries);
+    return;
+  }
+  std::vector<qxLog*> given;
+  if (!entries.empty()) {
+    given.assign(entries.begin(), entries.end());
+    entries.clear();
+  }
+  std::vector<qxLog*> shared;
+  {
+    qxSpinLockGuard guard(_lock);
+    shared.swap(_entries);
+    // Whatever the caller held takes the place of what it receives.
+    _entries.insert(_entries.end(), given.begin(), given.end());
+  }
+  SlotRegistry& registry = Slots();
+  qxMutexGuard registryGuard(registry.mutex);
+  // Each slot's entries in order, one run per slot, then merged.
+  std::vector<std::pair<size_t, size_t>> bounds;
+  for (qxLogThreadSlot* slot : registry.slots) {
+    const size_t begin = entries.size();
+    slot->Drain(entries);
+    if (entries.size() > begin) bounds.emplace_back(begin, entries.size());
+  }
+  if (!shared.empty()) {
+    bounds.emplace_back(entries.size(), entries.size() + shared.size());
+    entries.insert(entries.end(), shared.begin(), shared.end());
+  }
+  if (bounds.size() < 2) return;
+  std::vector<std::pair<const qxLog* const*, const qxLog* const*>> runs;
+  for (const auto& [begin, end] : bounds) runs.emplace_back(entries.data() + begin, entries.data() + end);
+  std::vector<qxLog*> merged;
+  MergeRuns(runs, merged);
+  entries.swap(merged);
+}
+
+void qxLogEntriesQueue::_ReleaseEndedSlots() {
+  if (!_threadSlots) return;
+  SlotRegistry& registry = Slots();
+  qxMutexGuard registryGuard(registry.mutex);
+  std::vector<qxLogThreadSlot*> kept;
+  kept.reserve(registry.slots.size());
+  for (qxLogThreadSlot* slot : registry.slots) {
+    bool ended = false;
+    {
+      qxSpinLockGuard guard(slot->lock);
+      ended = slot->ended;
+    }
+    if (ended && slot->IsDrained()) {
+      delete slot;
+    } else {
+      kept.push_back(slot);
+    }
+  }
+  registry.slots.swap(kept);
 }
 
 void qxLogEntriesQueue::Reserve(uint64_t n) {
   const uint64_t wanted = n < kMaximumReserveEntries ? n : kMaximumReserveEntries;
   qxSpinLockGuard guard(_lock);
+  if (wanted > _capacity) _capacity = wanted;
   if (wanted > _entries.capacity()) _entries.reserve(static_cast<size_t>(wanted));
 }
 
 uint64_t qxLogEntriesQueue::Capacity() {
   qxSpinLockGuard guard(_lock);
-  return _entries.capacity();
+  return _threadSlots ? _capacity : _entries.capacity();
 }
 
 // ---------------------------------------------------------------------------
@@ -290,12 +669,14 @@ qxErrorEnum qxLogDeferredWriteThread::Run() {
     // A wake-up asked for after this point is served by the next cycle.
     _wakeRequested.store(false);
     // Entries are deleted one cycle after they were written, off the path
-    // that writes them.
+    // that writes them; with none of theirs left anywhere, the slots of
+    // threads that ended can go.
     qxLog::_DeleteEntries(batch);
-    const uint64_t reserve = _reserveEntries.load();
-    if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
     // Waiting for construction of the manager, on the first cycle.
     qxLogManager& manager = qxLogManager::GetInstance();
+    manager.GetLogEntriesQueue()._ReleaseEndedSlots();
+    const uint64_t reserve = _reserveEntries.load();
+    if (reserve > batch.capacity()) batch.reserve(static_cast<size_t>(reserve));
     {
       qxMutexGuard guard(_cycleMutex);
       ++_cyclesStarted;
@@ -375,10 +756,9 @@ void qxLogManager::UnregisterIfExists(qxLogDevice* device) {
 
 qxLogManager::qxLogManager()
     : _deviceListMutex(true), _forceFlush(false), _logThreadIndex(false), _logThreadCPU(false), _shutDown(false) {
-  // The pools of spare entries are built with the manager, not by whichever
-  // later statement first needs one.
-  (void)TextPool();
-  (void)EntryPool();
+  // Built with the manager, not by whichever later statement first needs it.
+  (void)Slots();
+  _entriesQueue._threadSlots = true;
   qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
   const bool forceFlush = args.GetEnvValueAsBool(KVX_LOG_FORCE_FLUSH);
   if (!forceFlush) {
@@ -522,6 +902,7 @@ qxErrorEnum qxLogManager::Destroy() {
     _entriesQueue.Swap(rest);
     ImmediateWrite(rest);
     qxLog::_DeleteEntries(rest);
+    _entriesQueue._ReleaseEndedSlots();
     FlushDevices();
   }
   _DestroyAllDevices();
@@ -533,15 +914,30 @@ qxErrorEnum qxLogManager::Destroy() {
 
 void qxLog::_AppendUnsigned(uint64_t value) {
   if (!_text) return;
+  // Two digits at a time, from the lowest up, into the end of a buffer that
+  // is then appended in one piece.
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[24];
-  size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  char ordered[24];
-  for (size_t i = 0; i < count; ++i) ordered[i] = digits[count - 1 - i];
-  _text->append(ordered, count);
+  char* end = digits + sizeof(digits);
+  char* p = end;
+  while (value >= 100) {
+    const uint64_t pair = value % 100;
+    value /= 100;
+    p -= 2;
+    p[0] = kPairs[2 * pair];
+    p[1] = kPairs[2 * pair + 1];
+  }
+  if (value >= 10) {
+    p -= 2;
+    p[0] = kPairs[2 * value];
+    p[1] = kPairs[2 * value + 1];
+  } else {
+    *--p = static_cast<char>('0' + value);
+  }
+  _text->append(p, static_cast<size_t>(end - p));
 }
 
 void qxLog::_AppendSigned(int64_t value) {

@@ -28,6 +28,8 @@ class qxDecimal;
 class qxMoney;
 class qxLogDevice;
 class qxLogManager;
+class qxLogThreadSlot;
+struct qxLogRecord;
 
 // Characters that need not be terminated, and their count; NULs included.
 class QX_CORE_API qxLogCharLenPair {
@@ -48,7 +50,7 @@ class QX_CORE_API qxLogCharLenPair {
 };
 
 // Frees an entry's text, or keeps it (emptied, with its reserve) for a
-// later entry.
+// later entry of the same thread.
 struct QX_CORE_API qxLogTextDeleter {
   void operator()(std::string* text) const;
 };
@@ -57,8 +59,8 @@ class QX_CORE_API qxLog {
  public:
   using UserID = qxValueWrapper<unsigned int, -1, -2>;
 
-  // Heap copies come from, and go back to, a pool of entry-sized blocks: the
-  // writer frees no memory that a statement's thread must take back.
+  // Heap entries are made and reused by the takers of the queue (the writer),
+  // never by a statement's thread.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory) noexcept;
 
@@ -153,12 +155,20 @@ class QX_CORE_API qxLog {
   friend class qxLogEntriesQueue;
   friend class qxLogDeferredWriteThread;
   friend class qxLogManager;
+  friend class qxLogThreadSlot;
 
   // Takes over the other entry's strings, leaving it without text.
   qxLog(qxLog& other);
+  // An entry a taker fills from a queued record.
+  struct _BlankTag {};
+  explicit qxLog(_BlankTag);
+  static qxLog* _FromRecord(const qxLogRecord& record, const char* characters);
+  // Deletes the entry, freeing its text without keeping it for the calling
+  // thread.
+  static void _Free(qxLog* entry);
 
-  // Deletes every entry and empties the vector, returning texts and blocks
-  // to their pools a chunk at a time.
+  // Deletes every entry and empties the vector; entries a taker built are
+  // kept, a chunk at a time, for the next ones.
   static void _DeleteEntries(std::vector<qxLog*>& entries);
 
   void _Flush();
@@ -178,10 +188,18 @@ class QX_CORE_API qxLog {
   uint32_t _threadIndex;
   uint32_t _threadCPU;
   std::unique_ptr<std::string> _sourceApplication;
+  // Built by a taker from a queued record: goes back to the takers' stock
+  // when deleted with the others of its batch.
+  bool _recycled = false;
 };
 
-// Entries waiting for the writer; each operation holds the spin lock for the
-// vector operation alone.
+// Entries waiting for the writer. The manager's queue gives every handing-over
+// thread a slot of its own: a push copies the entry's fields and characters
+// into the thread's chunks, in hand-over order, and publishes them without a
+// lock, so threads do not queue behind one another; a swap builds heap entries
+// from every slot, threads merged by time stamp. Other queues, threads that
+// are ending and texts beyond a gibibyte use one vector under one spin lock,
+// held for the vector operation alone.
 class QX_CORE_API qxLogEntriesQueue {
  public:
   qxLogEntriesQueue() = default;
@@ -191,15 +209,25 @@ class QX_CORE_API qxLogEntriesQueue {
 
   // Queues a copy that takes over the entry's text.
   void Push(qxLog& entry);
-  // Exchanges the whole contents, storage included.
+  // Takes every queued entry into the vector (each thread's in hand-over
+  // order, threads merged by time stamp); entries the vector held are queued.
   void Swap(std::vector<qxLog*>& entries);
   // Raises the capacity to min(n, 20000); never lowers it.
   void Reserve(uint64_t n);
   uint64_t Capacity();
 
  private:
+  friend class qxLogManager;
+  friend class qxLogDeferredWriteThread;
+
+  // Frees the slots of threads that have ended once nothing of theirs is
+  // queued; only between the deletion of one swap's entries and the next swap.
+  void _ReleaseEndedSlots();
+
   std::vector<qxLog*> _entries;  // owned
   qxSpinLock _lock;
+  uint64_t _capacity = 0;     // under _lock
+  bool _threadSlots = false;  // set once, before the first push
 };
 
 // Wakes every period, swaps out the queue, writes the batch to every device

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "qxPosixFile.h"
-#include "qxStringHelper.h"
 #include "qxStringParser.h"
 
 namespace {
@@ -15,46 +14,168 @@ const size_t READ_BLOCK_SIZE = 64 * 1024;
 const char UTF8_BOM[] = "\xEF\xBB\xBF";
 const size_t UTF8_BOM_SIZE = 3;
 
+// The row block's header: column count, then text length.
+constexpr size_t HEADER_SIZE = 2 * sizeof(uint32_t);
+// Texts up to this length keep 16-bit column offsets.
+constexpr size_t NARROW_TEXT_LIMIT = 0xFFFF;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-void TrimInPlace(std::string& text) {
-  if (text.empty()) return;
-  if (IsBlank(text.back())) qxStringHelper::RightTrim(text);
-  if (!text.empty() && IsBlank(text.front())) qxStringHelper::LeftTrim(text);
+std::string_view Trimmed(const char* begin, const char* end) {
+  while (begin < end && IsBlank(*begin)) ++begin;
+  while (end > begin && IsBlank(end[-1])) --end;
+  return std::string_view(begin, static_cast<size_t>(end - begin));
 }
 
-template <typename Split>
-void SplitInto(std::vector<std::string>& columns, const std::string& line, Split split) {
-  qxStringParser parser(line);
-  do {
-    columns.push_back(split(parser));
-    TrimInPlace(columns.back());
-  } while (!parser.IsFullyParsed());
+// Splits at every delimiter (n delimiters give n + 1 columns, an empty text
+// one empty column) and trims each piece.
+void SplitUnquoted(const char* begin, const char* end, char delimiter, std::vector<std::string_view>& columns) {
+  for (;;) {
+    const char* found = static_cast<const char*>(std::memchr(begin, delimiter, static_cast<size_t>(end - begin)));
+    if (found == nullptr) {
+      columns.push_back(Trimmed(begin, end));
+      return;
+    }
+    columns.push_back(Trimmed(begin, found));
+    begin = found + 1;
+  }
+}
+
+uint32_t Load32(const char* at) {
+  uint32_t value;
+  std::memcpy(&value, at, sizeof(value));
+  return value;
+}
+
+void Store32(char* at, uint32_t value) { std::memcpy(at, &value, sizeof(value)); }
+
+size_t OffsetWidth(size_t textSize) { return textSize <= NARROW_TEXT_LIMIT ? sizeof(uint16_t) : sizeof(uint32_t); }
+
+size_t ColumnEnd(const char* block, size_t width, uint32_t index) {
+  const char* at = block + HEADER_SIZE + index * width;
+  if (width == sizeof(uint16_t)) {
+    uint16_t end;
+    std::memcpy(&end, at, sizeof(end));
+    return end;
+  }
+  return Load32(at);
 }
 
 }  // namespace
 
 // ---- qxCSVFileRow -----------------------------------------------------------------
 
+qxCSVFileRow::qxCSVFileRow(const qxCSVFileRow& other) {
+  if (other._block) {
+    const size_t size = other._BlockSize();
+    _block.reset(new char[size]);
+    std::memcpy(_block.get(), other._block.get(), size);
+  }
+}
+
+qxCSVFileRow& qxCSVFileRow::operator=(const qxCSVFileRow& other) {
+  if (this != &other) {
+    qxCSVFileRow copy(other);
+    _block.swap(copy._block);
+  }
+  return *this;
+}
+
 qxCSVFileRow::~qxCSVFileRow() = default;
 
+size_t qxCSVFileRow::_BlockSize() const {
+  const uint32_t count = Load32(_block.get());
+  const uint32_t textSize = Load32(_block.get() + sizeof(uint32_t));
+  return HEADER_SIZE + count * OffsetWidth(textSize) + textSize;
+}
+
+uint32_t qxCSVFileRow::GetColCount() const { return _block ? Load32(_block.get()) : 0u; }
+
+std::string_view qxCSVFileRow::_Column(uint32_t index) const {
+  const char* block = _block.get();
+  const uint32_t count = Load32(block);
+  const size_t width = OffsetWidth(Load32(block + sizeof(uint32_t)));
+  const char* text = block + HEADER_SIZE + count * width;
+  const size_t begin = index == 0 ? 0 : ColumnEnd(block, width, index - 1);
+  return std::string_view(text + begin, ColumnEnd(block, width, index) - begin);
+}
+
+void qxCSVFileRow::_Assign(const std::string_view* columns, size_t count) {
+  if (count == 0) {
+    _block.reset();
+    return;
+  }
+  size_t textSize = 0;
+  for (size_t i = 0; i < count; ++i) textSize += columns[i].size();
+  // Neither count can exceed 32 bits for any row built in memory.
+  const size_t width = OffsetWidth(textSize);
+  std::unique_ptr<char[]> block(new char[HEADER_SIZE + count * width + textSize]);
+  Store32(block.get(), static_cast<uint32_t>(count));
+  Store32(block.get() + sizeof(uint32_t), static_cast<uint32_t>(textSize));
+  char* offset = block.get() + HEADER_SIZE;
+  char* text = offset + count * width;
+  size_t end = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!columns[i].empty()) std::memcpy(text + end, columns[i].data(), columns[i].size());
+    end += columns[i].size();
+    if (width == sizeof(uint16_t)) {
+      const uint16_t narrow = static_cast<uint16_t>(end);
+      std::memcpy(offset, &narrow, sizeof(narrow));
+    } else {
+      Store32(offset, static_cast<uint32_t>(end));
+    }
+    offset += width;
+  }
+  _block = std::move(block);
+}
+
+void qxCSVFileRow::_Append(const std::string_view* columns, size_t count) {
+  const uint32_t held = GetColCount();
+  if (held == 0) {
+    _Assign(columns, count);
+    return;
+  }
+  // The new block is built while the old one still holds the columns viewed.
+  std::vector<std::string_view> all;
+  all.reserve(held + count);
+  for (uint32_t i = 0; i < held; ++i) all.push_back(_Column(i));
+  all.insert(all.end(), columns, columns + count);
+  _Assign(all.data(), all.size());
+}
+
 void qxCSVFileRow::SetRowData(const std::string& line, char delimiter, char quote) {
-  SplitInto(_columns, line, [=](qxStringParser& parser) { return parser.GetSubString(delimiter, quote); });
+  std::vector<std::string> pieces;
+  qxStringParser parser(line);
+  do {
+    pieces.push_back(parser.GetSubString(delimiter, quote));
+  } while (!parser.IsFullyParsed());
+  std::vector<std::string_view> columns;
+  columns.reserve(pieces.size());
+  for (const std::string& piece : pieces) columns.push_back(Trimmed(piece.data(), piece.data() + piece.size()));
+  _Append(columns.data(), columns.size());
 }
 
 void qxCSVFileRow::SetRowData(const std::string& line, char delimiter) {
-  SplitInto(_columns, line, [=](qxStringParser& parser) { return parser.GetSubString(delimiter); });
+  std::vector<std::string_view> columns;
+  SplitUnquoted(line.data(), line.data() + line.size(), delimiter, columns);
+  _Append(columns.data(), columns.size());
+}
+
+void qxCSVFileRow::AddColumn(const std::string& text) {
+  const std::string_view column(text);
+  _Append(&column, 1);
 }
 
 std::string qxCSVFileRow::GetColValue(uint32_t index) const {
-  return index < _columns.size() ? _columns[index] : std::string();
+  return index < GetColCount() ? std::string(_Column(index)) : std::string();
 }
 
 void qxCSVFileRow::GetRowData(std::string& text, char delimiter) const {
   text.clear();
-  for (size_t i = 0; i < _columns.size(); ++i) {
+  const uint32_t count = GetColCount();
+  for (uint32_t i = 0; i < count; ++i) {
     if (i > 0) text.push_back(delimiter);
-    text.append(_columns[i]);
+    text.append(_Column(i));
   }
 }
 
@@ -80,7 +201,7 @@ const qxCSVFileRow* qxCSVFileReader::GetRow(uint32_t index) const {
 }
 
 bool qxCSVFileReader::_AddLine(const char* begin, const char* end, std::vector<qxCSVFileRow>& rows,
-                               std::string& line, size_t& lastColumnCount) const {
+                               std::string& line, std::vector<std::string_view>& columns) const {
   // The carriage return of a CRLF line end does not count toward the limit.
   const size_t length = static_cast<size_t>(end - begin);
   if (length > MAX_LINE_LENGTH + (length > 0 && end[-1] == '\r' ? 1u : 0u)) return false;
@@ -94,14 +215,14 @@ bool qxCSVFileReader::_AddLine(const char* begin, const char* end, std::vector<q
   if (IsCommentRow(line)) return true;
 
   qxCSVFileRow& row = rows.emplace_back();
-  // Rows of one file mostly have the same width: size for the last one.
-  row._columns.reserve(lastColumnCount);
   if (_quoting) {
     row.SetRowData(line, _delimiter, QUOTE);
   } else {
-    row.SetRowData(line, _delimiter);
+    // The columns go from the line straight into the row's block.
+    columns.clear();
+    SplitUnquoted(line.data(), line.data() + line.size(), _delimiter, columns);
+    row._Assign(columns.data(), columns.size());
   }
-  lastColumnCount = row._columns.size();
   return true;
 }
 
@@ -115,7 +236,7 @@ qxErrorEnum qxCSVFileReader::ReadFile(const std::string& fileName) {
   std::string carry;  // the start of a line that runs past the end of a block
   bool carrying = false;
   std::string line;
-  size_t lastColumnCount = 0;
+  std::vector<std::string_view> columns;
   // One byte-order mark at the very start of the file is no data: it is
   // taken off the first line, however the reads split it.
   bool firstLine = true;
@@ -126,7 +247,7 @@ qxErrorEnum qxCSVFileReader::ReadFile(const std::string& fileName) {
         begin += UTF8_BOM_SIZE;
       }
     }
-    return _AddLine(begin, end, rows, line, lastColumnCount);
+    return _AddLine(begin, end, rows, line, columns);
   };
 
   for (;;) {

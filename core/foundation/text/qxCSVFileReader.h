@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qxCoreExport.h"
@@ -15,8 +16,8 @@
 class QX_CORE_API qxCSVFileRow {
  public:
   qxCSVFileRow() = default;
-  qxCSVFileRow(const qxCSVFileRow& other) = default;
-  qxCSVFileRow& operator=(const qxCSVFileRow& other) = default;
+  qxCSVFileRow(const qxCSVFileRow& other);
+  qxCSVFileRow& operator=(const qxCSVFileRow& other);
   qxCSVFileRow(qxCSVFileRow&& other) noexcept = default;
   qxCSVFileRow& operator=(qxCSVFileRow&& other) noexcept = default;
   virtual ~qxCSVFileRow();
@@ -26,18 +27,31 @@ class QX_CORE_API qxCSVFileRow {
   // trims each piece and appends it after the columns already held.
   void SetRowData(const std::string& line, char delimiter, char quote);
   void SetRowData(const std::string& line, char delimiter);
-  void AddColumn(const std::string& text) { _columns.push_back(text); }
+  void AddColumn(const std::string& text);
 
-  uint32_t GetColCount() const { return static_cast<uint32_t>(_columns.size()); }
+  uint32_t GetColCount() const;
   // An empty text when the index is not below the count.
   std::string GetColValue(uint32_t index) const;
   // All columns joined with the delimiter, without quoting.
   void GetRowData(std::string& text, char delimiter) const;
-  void Clear() { _columns.clear(); }
+  void Clear() { _block.reset(); }
 
  private:
-  friend class qxCSVFileReader;  // sizes the column list ahead of a split
-  std::vector<std::string> _columns;
+  friend class qxCSVFileReader;  // fills rows straight from the lines it splits
+
+  // Replaces the columns by the given ones.
+  void _Assign(const std::string_view* columns, size_t count);
+  // Appends the given columns after those held.
+  void _Append(const std::string_view* columns, size_t count);
+  std::string_view _Column(uint32_t index) const;
+  size_t _BlockSize() const;
+
+  // A file holds many rows, so each row keeps its columns in one block
+  // instead of a list of strings: the column count and the length of the
+  // text (two 32-bit numbers), each column's end offset in the text (16 bits
+  // when the text is shorter than 64 KiB, else 32), then the columns'
+  // characters one after another. Null when the row has no columns.
+  std::unique_ptr<char[]> _block;
 };
 
 class QX_CORE_API qxCSVFileReaderCallback {
@@ -83,8 +97,9 @@ class QX_CORE_API qxCSVFileReader {
 
  private:
   // Trims, filters and splits one line into rows; false when it is too long.
+  // line and columns are scratch space kept across lines.
   bool _AddLine(const char* begin, const char* end, std::vector<qxCSVFileRow>& rows, std::string& line,
-                size_t& lastColumnCount) const;
+                std::vector<std::string_view>& columns) const;
 
   std::vector<qxCSVFileRow> _rows;
   char _delimiter;

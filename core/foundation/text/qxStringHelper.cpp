@@ -257,8 +257,22 @@ uint32_t qxStringHelper::FormatDouble(double value, char* buffer, int32_t places
     const double remainder = magnitude - static_cast<double>(whole);
     if (remainder > 0.5 || (remainder == 0.5 && whole % 2u == 1u)) ++whole;
   } else if (fraction != 0) {
+    // Trailing zeros dropped in steps of 8, 4, 2 and 1: a fraction of nine
+    // places ends in at most eight.
     int32_t digits = places;
-    while (fraction % 10u == 0u) {
+    if (fraction % 100000000u == 0u) {
+      fraction /= 100000000u;
+      digits -= 8;
+    }
+    if (fraction % 10000u == 0u) {
+      fraction /= 10000u;
+      digits -= 4;
+    }
+    if (fraction % 100u == 0u) {
+      fraction /= 100u;
+      digits -= 2;
+    }
+    if (fraction % 10u == 0u) {
       fraction /= 10u;
       --digits;
     }

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "qxCapturedLogDevice.h"
 #include "qxIndexedMap.h"
 #include "qxKvxTestDatabase.h"
-#include "qxLog.h"
-#include "qxLogDevice.h"
 #include "qxProductCache.h"
 
 namespace {
@@ -259,36 +257,19 @@ TEST(qxDataObjectCacheTest, AFailedKeyIsTriedAgain) {
 
 // The failure line carries the error in the log's own form of an error code.
 TEST(qxDataObjectCacheTest, AFailedSubscriptionIsLoggedWithTheErrorCode) {
-  class Device : public qxLogDevice {
-   public:
-    ~Device() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
-    qxErrorEnum Destroy() override { return qxErrorEnum(); }
-    void Write(const qxLog& entry) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (entry.GetLogEntry() != nullptr) lines.push_back(*entry.GetLogEntry());
-    }
-    void Flush() override {}
-    std::mutex mutex;
-    std::vector<std::string> lines;
-  } device;
-  qxLogManager& manager = qxLogManager::GetInstance();
-  // Entries of earlier tests go to the console first.
-  manager.WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
-  manager.UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
-  manager.RegisterLogDevice(&device);
+  qxCapturedLogDevice device;
+  device.ReplaceConsole();
 
   Script script;
   script.subscribeResults = {qxErrorEnum(QX_ERR_CSV_FILE_READ_ERROR)};
   TestCache cache(script);
   EXPECT_EQ(cache.PopulateCache(ID("F.FGBL.202606"), false).GetValue(),
             static_cast<uint32_t>(QX_ERR_CSV_FILE_READ_ERROR));
-  manager.WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
-  manager.UnregisterLogDevice(&device);
-  manager.RegisterLogDevice(&qxConsoleLogDevice::GetInstance());
+  device.RestoreConsole();
 
-  std::lock_guard<std::mutex> lock(device.mutex);
-  EXPECT_EQ(device.lines, std::vector<std::string>{"Failed to add subscription in data object cache. Key: F.FGBL, "
-                                                   "Error: (1003000) QX_ERR_CSV_FILE_READ_ERROR - 'csv file read error'"});
+  EXPECT_EQ(device.TakeTexts(),
+            std::vector<std::string>{"Failed to add subscription in data object cache. Key: F.FGBL, "
+                                     "Error: (1003000) QX_ERR_CSV_FILE_READ_ERROR - 'csv file read error'"});
 }
 
 TEST(qxDataObjectCacheTest, UpdatesFindTheirEntryWhateverTheKeyForm) {
@@ -445,6 +426,7 @@ TEST_F(qxProductCacheTest, PopulatesFromTheStoreBeforeReturning) {
     SCOPED_TRACE(c.id);
     std::unique_ptr<qxProductDefinition> copy(cache.GetFirstMatchingProductDefinitionCopy(ID(c.id)));
     EXPECT_EQ(copy != nullptr ? copy->GetProductID().GetAsString() : std::string(), c.found);
+    EXPECT_EQ(cache.HasMatchingProductDefinition(ID(c.id)), *c.found != '\0');
   }
   EXPECT_EQ(cache.GetSubscriptionCount(), 1u);
   ASSERT_TRUE(cache.PopulateCache(ID("O.ODAX.202606.C.18000"), false).IsOK());
@@ -455,6 +437,7 @@ TEST_F(qxProductCacheTest, PopulatesFromTheStoreBeforeReturning) {
   ASSERT_TRUE(qxAPI::GetInstance().Destroy().IsOK());
   EXPECT_EQ(cache.GetSubscriptionCount(), 0u);
   EXPECT_EQ(std::unique_ptr<qxProductDefinition>(cache.GetFirstMatchingProductDefinitionCopy(ID("F.FGBL"))), nullptr);
+  EXPECT_FALSE(cache.HasMatchingProductDefinition(ID("F.FGBL")));
 }
 
 }  // namespace

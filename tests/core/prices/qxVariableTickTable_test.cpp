@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,6 +276,196 @@ TEST(qxVariableTickTable, ConcurrentLookupsAgree) {
       for (int i = 0; i < 2000; ++i) {
         const int k = (i + t) % 4;
         if (T(table->_GetIncrementForPrice(D(prices[k]))) != ticks[k]) ++failures[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int f : failures) EXPECT_EQ(f, 0);
+}
+
+// The lookups and steps written plainly with the decimal's own operators,
+// band by band, with the cached band (which, for bounds that do not rise,
+// can pick a later band than a fresh scan would): the table's integer paths
+// must answer exactly as these do.
+struct Reference {
+  const qxVariableTickTable::RangeData& bands;
+  size_t cached = 0;
+
+  static bool Magnitude(const qxDecimal& price, qxDecimal& magnitude) {
+    magnitude = price;
+    if (price.GetValue() >= 0) return true;
+    if (price.GetValue() == INT64_MIN) {
+      if (price.GetDecimalPlaces() == 0) return false;
+      magnitude = qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX, price.GetDecimalPlaces());
+      return true;
+    }
+    magnitude.Abs();
+    return true;
+  }
+  size_t Find(const qxDecimal& price) {
+    qxDecimal magnitude;
+    if (!Magnitude(price, magnitude)) return bands.size();
+    if (cached < bands.size() && !(bands[cached].first < magnitude) &&
+        (cached == 0 || bands[cached - 1].first < magnitude)) {
+      return cached;
+    }
+    size_t band = 0;
+    while (band < bands.size() && bands[band].first < magnitude) ++band;
+    if (band < bands.size()) cached = band;
+    return band;
+  }
+  bool Increase(qxDecimal& price, size_t band) const {
+    qxDecimal result(price);
+    result += bands[band].second;
+    if (!result.IsValid()) return false;
+    if (result.GetValue() > 0 && !(result <= bands[band].first) && band + 1 != bands.size()) ++band;
+    result.SetDecimalPlaces(bands[band].second.GetDecimalPlaces(), false);
+    if (!result.IsValid()) return false;
+    price = result;
+    return true;
+  }
+  bool Decrease(qxDecimal& price, size_t band) const {
+    qxDecimal result(price);
+    result -= bands[band].second;
+    if (!result.IsValid()) return false;
+    if (result.GetValue() < 0 && band + 1 != bands.size()) {
+      qxDecimal magnitude;
+      if (!Magnitude(result, magnitude) || !(magnitude <= bands[band].first)) ++band;
+    }
+    result.SetDecimalPlaces(bands[band].second.GetDecimalPlaces(), false);
+    if (!result.IsValid()) return false;
+    price = result;
+    return true;
+  }
+  bool Step(qxDecimal& price, bool up) {
+    if (!price.IsValid()) return false;
+    const size_t band = Find(price);
+    if (band == bands.size()) {
+      qxDecimal result(price);
+      if (up) {
+        result += QX_DECIMAL_ONE;
+      } else {
+        result -= QX_DECIMAL_ONE;
+      }
+      if (!result.IsValid()) return false;
+      price = result;
+      return true;
+    }
+    if (up && price.GetValue() < 0 && band != 0) {
+      qxDecimal magnitude;
+      if (Magnitude(price, magnitude) && magnitude - bands[band].second <= bands[band - 1].first) {
+        return Increase(price, band - 1);
+      }
+    }
+    if (!up && price.GetValue() >= 0 && band != 0 && price - bands[band].second <= bands[band - 1].first) {
+      return Decrease(price, band - 1);
+    }
+    return up ? Increase(price, band) : Decrease(price, band);
+  }
+};
+
+// Prices near every band edge at every place count, and prices of any size,
+// through the lookup and both steps, on tables whose bounds and ticks mix
+// place counts (the decimal compares and adds those through doubles).
+TEST(qxVariableTickTable, IntegerPathsAnswerAsTheDecimalRules) {
+  std::vector<std::unique_ptr<TestTable>> tables;
+  tables.emplace_back(NewWorkedTable());
+  tables.emplace_back(new TestTable({{"0.0995", "0.0005"}, {"0.199", "0.001"}, {"0.498", "0.002"}, {"0.995", "0.005"},
+                                     {"1.99", "0.01"}, {"4.98", "0.02"}, {"9.95", "0.05"}, {"19.9", "0.1"},
+                                     {"49.8", "0.2"}, {"99.5", "0.5"}, {"199", "1"}, {"498", "2"}, {"995", "5"},
+                                     {"1990", "10"}, {"4980", "20"}, {"9950", "50"}, {"19900", "100"},
+                                     {"49800", "200"}, {"max", "500"}}));
+  tables.emplace_back(new TestTable({{"4.990", "0.010"}, {"9.950", "0.050"}, {"1000000000000.5", "0.0000001"},
+                                     {"max", "100.000"}}));
+  // Not usable (falling bounds, a NULL tick), still answered alike.
+  tables.emplace_back(
+      new TestTable({{"5", "0.5"}, {"0.000000000000000001", "NULL"}, {"2.5", "0.25"}, {"max", "0.000001"}}));
+  std::mt19937_64 random(20261214);
+  const int64_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const TestTable& table = *tables[t];
+    Reference reference{table.GetRangeData()};
+    std::vector<qxDecimal> prices;
+    for (const auto& [bound, tick] : table.GetRangeData()) {
+      for (unsigned char places = 0; places <= 9; ++places) {
+        qxDecimal edge(bound);
+        edge.SetDecimalPlaces(places, false);
+        if (!edge.IsValid()) continue;
+        for (int64_t k = -3; k <= 3; ++k) {
+          int64_t m = 0;
+          if (__builtin_add_overflow(edge.GetValue(), k, &m)) continue;
+          prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(m, places));
+          prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(-m, places));
+        }
+      }
+    }
+    for (int i = 0; i < 20000; ++i) {
+      const unsigned char places = static_cast<unsigned char>(random() % 19);
+      const int64_t m = static_cast<int64_t>(random() >> (random() % 64));
+      prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(i % 2 ? m : -m, places));
+      prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(
+          static_cast<int64_t>(random() % 2000000) * tens[random() % 10] / 1000, places % 10));
+    }
+    prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MAX, 0));
+    prices.push_back(qxDecimal::ConstructFromValueAndDecimalPlaces(INT64_MIN, 3));
+    int mismatches = 0;
+    for (const qxDecimal& price : prices) {
+      const size_t band = static_cast<size_t>(table._FindRange(price) - table.GetRangeData().cbegin());
+      for (const bool up : {true, false}) {
+        qxDecimal expected(price);
+        qxDecimal actual(price);
+        const bool expectedResult = reference.Step(expected, up);
+        const bool actualResult = up ? table.Increment(actual) : table.Decrement(actual);
+        if ((band != reference.Find(price) || expectedResult != actualResult || T(expected) != T(actual)) &&
+            ++mismatches <= 5) {
+          ADD_FAILURE() << "table " << t << " price " << T(price) << (up ? " up: " : " down: ") << T(actual)
+                        << " expected " << T(expected);
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << "table " << t;
+  }
+}
+
+// Threads share one 19-band table: lookups, steps and the cached band they
+// keep replacing give every thread the answers a table of its own gives.
+TEST(qxVariableTickTable, ConcurrentStepsOnOneTableAgree) {
+  const auto make = [] {
+    return std::make_unique<TestTable>(std::initializer_list<std::pair<std::string, std::string>>{
+        {"0.0995", "0.0005"}, {"0.199", "0.001"}, {"0.498", "0.002"}, {"0.995", "0.005"}, {"1.99", "0.01"},
+        {"4.98", "0.02"},     {"9.95", "0.05"},   {"19.9", "0.1"},    {"49.8", "0.2"},    {"99.5", "0.5"},
+        {"199", "1"},         {"498", "2"},       {"995", "5"},       {"1990", "10"},     {"4980", "20"},
+        {"9950", "50"},       {"19900", "100"},   {"49800", "200"},   {"max", "500"}});
+  };
+  const std::vector<qxDecimal> prices = {D("0.0500"), D("0.0995"), D("0.150"), D("0.199"),  D("0.300"),
+                                         D("0.995"),  D("1.50"),   D("1.99"),  D("4.98"),   D("9.95"),
+                                         D("15.0"),   D("99.5"),   D("150"),   D("995"),    D("1990"),
+                                         D("4980"),   D("49800"),  D("60000"), D("-0.199"), D("-9.95"),
+                                         D("0.9951"), D("7.001"),  D("0")};
+  // One row per price: up, down, tick and stepping increment, as text.
+  const auto answers = [&](const qxVariableTickTable& table, const qxDecimal& price) {
+    qxDecimal up = price;
+    qxDecimal down = price;
+    table.Increment(up);
+    table.Decrement(down);
+    return T(up) + " " + T(down) + " " + T(table.GetTickIncrement(price)) + " " +
+           T(qxPriceTestAccess::IncrementFor(table, price));
+  };
+  std::vector<std::string> expected;
+  for (const qxDecimal& price : prices) {
+    std::unique_ptr<TestTable> own = make();
+    expected.push_back(answers(*own, price));
+  }
+  std::unique_ptr<TestTable> shared = make();
+  std::vector<int> failures(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 3000; ++i) {
+        // Each thread walks the prices in its own order.
+        const size_t k = (static_cast<size_t>(i) * (2 * static_cast<size_t>(t) + 1) + static_cast<size_t>(t)) %
+                         prices.size();
+        if (answers(*shared, prices[k]) != expected[k]) ++failures[static_cast<size_t>(t)];
       }
     });
   }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -307,6 +308,44 @@ TEST(LogChild, NoLoss) {
   EXPECT_EQ(device.destroyed.load(), 1);
 }
 
+// Threads that log a few lines and end at once, in waves: every line is
+// written, in each thread's order, while the slots of ended threads are let
+// go between the waves.
+TEST(LogChild, EndedThreadsLoseNothing) {
+  QX_LOG_CHILD_ONLY();
+  constexpr int kWaves = 5;
+  constexpr int kThreads = 40;
+  constexpr int kEntries = 50;
+  RecordingDevice device;
+  qxLogManager& manager = qxLogManager::GetInstance();
+  manager.RegisterLogDevice(&device);
+  for (int wave = 0; wave < kWaves; ++wave) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([wave, t] {
+        for (int i = 0; i < kEntries; ++i) {
+          qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "child.cpp", 7) << wave << " " << t << " " << i
+                                                                  << qxLog::qxLogTerminator();
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    manager.WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
+  }
+  EXPECT_TRUE(manager.Destroy().IsOK());
+  std::map<std::pair<int, int>, int> next;
+  size_t count = 0;
+  for (const std::string& text : device.Texts()) {
+    int wave = 0, t = 0, i = 0;
+    ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d", &wave, &t, &i), 3) << text;
+    int& expected = next[{wave, t}];
+    ASSERT_EQ(i, expected) << text;
+    ++expected;
+    ++count;
+  }
+  EXPECT_EQ(count, static_cast<size_t>(kWaves * kThreads * kEntries));
+}
+
 // The file device, in the directory named by KVX_LOG_TEST_DIR.
 class LogFileChild : public ::testing::Test {
  protected:
@@ -512,6 +551,12 @@ TEST(LogManager, NoLossDeferredSmallReserve) {
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+TEST(LogManager, EndedThreadsLoseNothing) {
+  const ChildResult result =
+      RunChild("LogChild.EndedThreadsLoseNothing", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_TIME_BETWEEN_FLUSHES=0.01"});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 TEST(LogManager, NoLossForcedFlush) {
   const ChildResult result = RunChild("LogChild.NoLoss", {"KVX_LOG_TO_CONSOLE=NO", "KVX_LOG_FORCE_FLUSH=YES"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
@@ -548,6 +593,106 @@ TEST_F(LogManagerFixture, HandOverTakesTheText) {
   entry << "ignored" << 5 << true;
   entry << qxLog::qxLogTerminator();
   EXPECT_EQ(Written(), std::vector<std::string>({"first", ""}));
+}
+
+// A device that keeps every field of the entries written to it.
+class FieldDevice : public qxLogDevice {
+ public:
+  struct Fields {
+    uint32_t level;
+    std::string file;
+    uint32_t line;
+    uint32_t userID;
+    std::string application;  // "<none>" when absent
+    int64_t seconds;
+    uint32_t nanoseconds;
+    uint32_t threadIndex;
+    std::string text;  // "<none>" when absent
+  };
+  ~FieldDevice() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
+  qxErrorEnum Destroy() override { return qxErrorEnum(); }
+  void Write(const qxLog& entry) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    written.push_back({entry.GetLogLevel().GetValue(), entry.GetSourceFile(), entry.GetLineNumber(),
+                       entry.GetDestinationUserID().GetValue(),
+                       entry.GetSourceApplication() ? *entry.GetSourceApplication() : "<none>",
+                       entry.GetTimeStamp().GetAsTimeValue(), entry.GetTimeStamp().GetNanoseconds(),
+                       entry.GetThreadIndex(), EntryText(entry)});
+  }
+  void Flush() override {}
+  std::mutex mutex;
+  std::vector<Fields> written;
+};
+
+// What a statement hands over reaches the devices field for field: tags,
+// time stamp, NULs inside the text, a text longer than the queue's blocks.
+TEST_F(LogManagerFixture, QueuedEntriesKeepEveryField) {
+  FieldDevice fields;
+  qxLogManager& manager = qxLogManager::GetInstance();
+  manager.RegisterLogDevice(&fields);
+  const char withNul[] = {'a', '\0', 'b'};
+  const std::string longText(200000, 'x');
+  qxTimeStamp first(0, 0);
+  qxTimeStamp second(0, 0);
+  {
+    qxLog entry(qxLogLevelEnum(QX_LOG_LEVEL_WRN), "fields.cpp", 11, first);
+    entry << qxLog::qxLogSourceApplicationDestUserID(qxLog::UserID(18u), "pelmora") << qxLogCharLenPair(withNul, 3)
+          << qxLog::qxLogTerminator();
+  }
+  {
+    qxLog entry(qxLogLevelEnum(QX_LOG_LEVEL_ERR), "fields.cpp", 12, second);
+    entry << qxLog::qxLogDestinationUserID(qxLog::UserID(7u)) << longText << qxLog::qxLogTerminator();
+  }
+  manager.WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
+  manager.UnregisterLogDevice(&fields);
+  std::vector<FieldDevice::Fields> written;
+  {
+    std::lock_guard<std::mutex> lock(fields.mutex);
+    written = fields.written;
+  }
+  ASSERT_EQ(written.size(), 2u);
+  const FieldDevice::Fields& a = written[0];
+  EXPECT_EQ(a.level, static_cast<uint32_t>(QX_LOG_LEVEL_WRN));
+  EXPECT_EQ(a.file, "fields.cpp");
+  EXPECT_EQ(a.line, 11u);
+  EXPECT_EQ(a.userID, 18u);
+  EXPECT_EQ(a.application, "pelmora");
+  EXPECT_EQ(a.seconds, first.GetAsTimeValue());
+  EXPECT_EQ(a.nanoseconds, first.GetNanoseconds());
+  EXPECT_EQ(a.text, std::string(withNul, 3));
+  const FieldDevice::Fields& b = written[1];
+  EXPECT_EQ(b.level, static_cast<uint32_t>(QX_LOG_LEVEL_ERR));
+  EXPECT_EQ(b.line, 12u);
+  EXPECT_EQ(b.userID, 7u);
+  EXPECT_EQ(b.application, "<none>");
+  EXPECT_EQ(b.seconds, second.GetAsTimeValue());
+  EXPECT_EQ(b.nanoseconds, second.GetNanoseconds());
+  EXPECT_EQ(b.text, longText);
+  EXPECT_EQ(Written(), std::vector<std::string>({std::string(withNul, 3), longText}));
+}
+
+// Entries of different threads are written in the order of their time
+// stamps, each thread's in its own order.
+TEST_F(LogManagerFixture, ThreadsInterleaveByTime) {
+  std::mutex mutex;
+  std::condition_variable turnChanged;
+  int turn = 0;
+  auto player = [&](int me) {
+    for (int round = 0; round < 3; ++round) {
+      std::unique_lock<std::mutex> lock(mutex);
+      turnChanged.wait(lock, [&] { return turn % 2 == me; });
+      // Apart by more than the time stamps' resolution.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "order.cpp", 1) << "turn " << turn << qxLog::qxLogTerminator();
+      ++turn;
+      turnChanged.notify_all();
+    }
+  };
+  std::thread a(player, 0);
+  std::thread b(player, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(Written(), std::vector<std::string>({"turn 0", "turn 1", "turn 2", "turn 3", "turn 4", "turn 5"}));
 }
 
 TEST_F(LogManagerFixture, RegistrationKeepsOneCopyInOrder) {

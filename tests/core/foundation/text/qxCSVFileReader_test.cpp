@@ -276,6 +276,58 @@ TEST(qxCSVFileRow, BuildJoinAndSplit) {
   EXPECT_EQ(row.GetColCount(), 1u);
 }
 
+// Rows keep their columns in one block whose offsets widen for texts of
+// 64 KiB and more: columns read back unchanged on both sides of that size,
+// through copies, appends and assignments.
+TEST(qxCSVFileRow, ColumnsSurviveBlockSizesCopiesAndAppends) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> columns;
+  };
+  const std::string nul("a\0b", 3);
+  const Case cases[] = {
+      {"empty columns", {"", "", ""}},
+      {"embedded NUL", {"x", nul, ""}},
+      {"just below 64 KiB", {std::string(65534, 'a'), "b"}},
+      {"exactly 64 KiB - 1", {std::string(65535, 'a')}},
+      {"above 64 KiB", {"a", std::string(70000, 'b'), "", "c"}},
+      {"many columns", std::vector<std::string>(5000, "ab")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qxCSVFileRow row;
+    for (const std::string& column : c.columns) row.AddColumn(column);
+    qxCSVFileRow copy(row);
+    qxCSVFileRow assigned;
+    assigned.AddColumn("replaced");
+    assigned = row;
+    qxCSVFileRow moved(std::move(copy));
+    for (const qxCSVFileRow* r : {&row, &assigned, &moved}) {
+      ASSERT_EQ(r->GetColCount(), c.columns.size());
+      for (uint32_t i = 0; i < c.columns.size(); ++i) ASSERT_EQ(r->GetColValue(i), c.columns[i]) << i;
+      EXPECT_EQ(r->GetColValue(static_cast<uint32_t>(c.columns.size())), "");
+    }
+    // Appending a line keeps the columns held in front.
+    row.SetRowData(" y ,z", ',');
+    ASSERT_EQ(row.GetColCount(), c.columns.size() + 2);
+    EXPECT_EQ(row.GetColValue(0), c.columns[0]);
+    EXPECT_EQ(row.GetColValue(static_cast<uint32_t>(c.columns.size())), "y");
+    EXPECT_EQ(row.GetColValue(static_cast<uint32_t>(c.columns.size() + 1)), "z");
+  }
+  // A row grows from narrow to wide offsets as columns are added.
+  qxCSVFileRow growing;
+  growing.AddColumn(std::string(60000, 'a'));
+  growing.AddColumn(std::string(10000, 'b'));
+  growing.SetRowData("\"q,r\",s", ',', '"');
+  ASSERT_EQ(growing.GetColCount(), 4u);
+  EXPECT_EQ(growing.GetColValue(1), std::string(10000, 'b'));
+  EXPECT_EQ(growing.GetColValue(2), "q,r");
+  EXPECT_EQ(growing.GetColValue(3), "s");
+  std::string joined;
+  growing.GetRowData(joined, ';');
+  EXPECT_EQ(joined, std::string(60000, 'a') + ";" + std::string(10000, 'b') + ";q,r;s");
+}
+
 TEST(qxCSVFileReaderColumn, GetAsCSVColumn) {
   struct Case {
     std::string value, column;

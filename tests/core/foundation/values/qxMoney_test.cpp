@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "qxCapturedLogDevice.h"
 #include "qxExchangeRate.h"
 #include "qxExchangeRateConverter.h"
 #include "qxExchangeRateList.h"
 #include "qxLog.h"
-#include "qxLogDevice.h"
 
 namespace {
 
@@ -296,55 +295,17 @@ TEST_F(qxExchangeRateConverterTest, OwningTheSameListTwiceKeepsIt) {
 }
 
 // The dumps, read through a device of this test in place of the console.
-class qxExchangeRateDumpTest : public ::testing::Test {
- protected:
-  struct Entry {
-    std::string source;
-    uint32_t level;
-    std::string text;
-    bool operator==(const Entry&) const = default;
-  };
-  class Device : public qxLogDevice {
-   public:
-    ~Device() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
-    qxErrorEnum Destroy() override { return qxErrorEnum(); }
-    void Write(const qxLog& entry) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      entries.push_back({entry.GetSourceFile(), entry.GetLogLevel().GetValue(),
-                         entry.GetLogEntry() ? *entry.GetLogEntry() : std::string()});
-    }
-    void Flush() override {}
-    std::mutex mutex;
-    std::vector<Entry> entries;
-  };
-
-  void SetUp() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
-    manager.RegisterLogDevice(&device);
-  }
-  void TearDown() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&device);
-    manager.RegisterLogDevice(&qxConsoleLogDevice::GetInstance());
-  }
-  std::vector<Entry> Written() {
-    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
-    std::lock_guard<std::mutex> lock(device.mutex);
-    return device.entries;
-  }
-  Device device;
-};
+class qxExchangeRateDumpTest : public qxCapturedLogTest {};
 
 TEST_F(qxExchangeRateDumpTest, RateAsTheLogPrintsADecimal) {
   const uint32_t wrn = qxLogLevelEnum(QX_LOG_LEVEL_WRN).GetValue();
   qxExchangeRate(GBP, USD, D("1.2500")).Dump(qxLogLevelEnum(QX_LOG_LEVEL_WRN));
   qxExchangeRate(EUR, GBP, qxDecimal::GetNullDecimal()).Dump(qxLogLevelEnum(QX_LOG_LEVEL_WRN));
   qxExchangeRate(NONE, JPY, qxDecimal::GetNoChangeDecimal()).Dump(qxLogLevelEnum(QX_LOG_LEVEL_WRN));
-  const std::vector<Entry> expected = {{"qxExchangeRate", wrn, "GBP:USD=1.2500"},
-                                       {"qxExchangeRate", wrn, "EUR:GBP=NULL"},
-                                       {"qxExchangeRate", wrn, "UNDEFINED:JPY=NO_CHANGE"}};
-  EXPECT_EQ(Written(), expected);
+  const std::vector<qxCapturedLogEntry> expected = {{"qxExchangeRate", wrn, "GBP:USD=1.2500"},
+                                                    {"qxExchangeRate", wrn, "EUR:GBP=NULL"},
+                                                    {"qxExchangeRate", wrn, "UNDEFINED:JPY=NO_CHANGE"}};
+  EXPECT_EQ(Logged(), expected);
 }
 
 TEST_F(qxExchangeRateDumpTest, ListBetweenRulesInKeyOrder) {
@@ -356,12 +317,12 @@ TEST_F(qxExchangeRateDumpTest, ListBetweenRulesInKeyOrder) {
   const uint32_t err = qxLogLevelEnum(QX_LOG_LEVEL_ERR).GetValue();
   const std::string rule(40, '-');
   // Key order: target first (GBP 1401 before USD 1403), then source.
-  const std::vector<Entry> expected = {{"qxExchangeRateList", err, rule},
-                                       {"qxExchangeRate", err, "EUR:GBP=0.86"},
-                                       {"qxExchangeRate", err, "USD:GBP=0.8"},
-                                       {"qxExchangeRate", err, "GBP:USD=1.25"},
-                                       {"qxExchangeRateList", err, rule}};
-  EXPECT_EQ(Written(), expected);
+  const std::vector<qxCapturedLogEntry> expected = {{"qxExchangeRateList", err, rule},
+                                                    {"qxExchangeRate", err, "EUR:GBP=0.86"},
+                                                    {"qxExchangeRate", err, "USD:GBP=0.8"},
+                                                    {"qxExchangeRate", err, "GBP:USD=1.25"},
+                                                    {"qxExchangeRateList", err, rule}};
+  EXPECT_EQ(Logged(), expected);
 }
 
 TEST_F(qxExchangeRateDumpTest, NothingBelowTheMinimumLevel) {
@@ -372,9 +333,9 @@ TEST_F(qxExchangeRateDumpTest, NothingBelowTheMinimumLevel) {
   qxExchangeRate(GBP, USD, D("1.25")).Dump(qxLogLevelEnum(QX_LOG_LEVEL_DBG));
   qxExchangeRateList().Dump(qxLogLevelEnum(QX_LOG_LEVEL_INF));
   const uint32_t inf = qxLogLevelEnum(QX_LOG_LEVEL_INF).GetValue();
-  const std::vector<Entry> expected = {{"qxExchangeRateList", inf, std::string(40, '-')},
-                                       {"qxExchangeRateList", inf, std::string(40, '-')}};
-  EXPECT_EQ(Written(), expected);
+  const std::vector<qxCapturedLogEntry> expected = {{"qxExchangeRateList", inf, std::string(40, '-')},
+                                                    {"qxExchangeRateList", inf, std::string(40, '-')}};
+  EXPECT_EQ(Logged(), expected);
 }
 
 }  // namespace
