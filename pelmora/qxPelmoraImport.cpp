@@ -456,9 +456,12 @@ namespace {
 template <typename KindT>
 std::string CheckOneRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs, bool validateProducts,
                         typename KindT::Limit& limit, uint32_t& id) {
+  // Each call checks its product afresh, as the first row naming it would.
+  std::unordered_map<std::string, qxProductCheck> productChecks;
   qxImportContext context;
   context.validIDs = &validIDs;
   context.disableProductValidation = !validateProducts;
+  context.productChecks = &productChecks;
   std::string reason;
   id = 0;
   KindT::CheckRow(row, context, limit, id, reason);

@@ -826,21 +826,36 @@ void qxLogManager::Write(qxLog& entry) {
   _entriesQueue.Push(entry);
 }
 
+namespace {
+
+// A device that throws (a clock that fails while a file rolls over, memory
+// that runs out) loses that entry, as a failed write does; the exception must
+// not reach the writer thread, whose end would end the process.
+template <typename CallT>
+void SafelyOnDevice(CallT call) noexcept {
+  try {
+    call();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
 void qxLogManager::ImmediateWrite(const qxLog& entry) {
   qxMutexGuard guard(_deviceListMutex);
-  for (qxLogDevice* device : _devices) device->Write(entry);
+  for (qxLogDevice* device : _devices) SafelyOnDevice([&] { device->Write(entry); });
 }
 
 void qxLogManager::ImmediateWrite(const std::vector<qxLog*>& entries) {
   qxMutexGuard guard(_deviceListMutex);
   for (qxLogDevice* device : _devices) {
-    for (const qxLog* entry : entries) device->Write(*entry);
+    for (const qxLog* entry : entries) SafelyOnDevice([&] { device->Write(*entry); });
   }
 }
 
 void qxLogManager::FlushDevices() {
   qxMutexGuard guard(_deviceListMutex);
-  for (qxLogDevice* device : _devices) device->Flush();
+  for (qxLogDevice* device : _devices) SafelyOnDevice([&] { device->Flush(); });
 }
 
 void qxLogManager::RegisterLogDevice(qxLogDevice* device) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <ctime>
@@ -159,7 +160,7 @@ qxErrorEnum qxFileLogDevice::Destroy() {
 
 void qxFileLogDevice::Flush() {
   qxMutexGuard guard(_mutex);
-  if (_file) std::fflush(_file);
+  _FlushPending();
 }
 
 void qxFileLogDevice::Write(const qxLog& entry) {
@@ -176,15 +177,71 @@ void qxFileLogDevice::Write(const qxLog& entry) {
   (void)qxTimeStamp::_FormatLocalTime(time, _cachedLocalTime, entry.GetTimeStamp().GetNanoseconds());
   _line.clear();
   AppendLine(_line, entry, time, 24, qxLogManager::GetInstance().GetLogThreadIndex(), "\r\n");
-  if (std::fwrite(_line.data(), 1, _line.size(), _file) != _line.size()) return;
+  _pending.append(_line);
   _bytesWritten += _line.size();
-  if (_maximumSize.IsValid() && _bytesWritten > _maximumSize.GetValue()) {
-    // The line that crossed the limit stays in the old file.
-    _bytesWritten = 0;
-    ++_index;
-    _CloseLogFile(false);
-    (void)_CreateLogFile(_date, false);
+  if (_pending.size() >= static_cast<size_t>(_bufferSize)) _FlushPending();
+  if (_maximumSize.IsValid() && _bytesWritten > _maximumSize.GetValue()) _RollOver();
+}
+
+void qxFileLogDevice::_FlushPending() {
+  if (_pending.empty()) return;
+  if (!_file) {
+    _pending.clear();
+    return;
   }
+  const int descriptor = ::fileno(_file);
+  int error = 0;
+  const size_t done = qxLogFileSystem::Write(descriptor, _pending.data(), _pending.size(), error);
+  if (done < _pending.size()) {
+    // A full disk or the file-size limit took part of the lines: the line it
+    // cut is cut back off the file, so no half line passes for a whole one
+    // and the next line written starts on a line of its own. The rest is lost.
+    const size_t lineEnd = done == 0 ? std::string::npos : _pending.rfind('\n', done - 1);
+    const size_t whole = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    if (whole < done) {
+      const off_t size = qxLogFileSystem::Size(descriptor);
+      if (size >= static_cast<off_t>(done - whole)) {
+        (void)qxLogFileSystem::Truncate(descriptor, size - static_cast<off_t>(done - whole));
+      }
+    }
+    const uint64_t lost = _pending.size() - whole;
+    _bytesWritten = _bytesWritten > lost ? _bytesWritten - lost : 0;
+    if (!_writeFailed) {
+      std::fprintf(stderr, "Failed to write log file, entries lost. Filename: %s, errno: %d\n", _fileName.c_str(),
+                   error);
+    }
+    _writeFailed = true;
+  } else {
+    _writeFailed = false;
+  }
+  _pending.clear();
+}
+
+void qxFileLogDevice::_RollOver() {
+  // The line that crossed the limit stays in the full file. The next file is
+  // opened before the full one is closed: when it cannot be (the clock or the
+  // file system fails), writing goes on in the full file and the next line
+  // tries again.
+  _FlushPending();
+  std::string name;
+  FILE* next = nullptr;
+  try {
+    name = GenerateFileName(".log", true, _index + 1, _date, true, true);
+    next = qxLogFileSystem::OpenForAppend(name);
+  } catch (const qxException&) {
+    next = nullptr;
+  }
+  if (!next) {
+    if (!_rollOverFailed) std::fprintf(stderr, "Failed to create log file. Filename: %s\n", name.c_str());
+    _rollOverFailed = true;
+    return;
+  }
+  _rollOverFailed = false;
+  std::fclose(_file);
+  _file = next;
+  _fileName = name;
+  ++_index;
+  _bytesWritten = 0;
 }
 
 bool qxFileLogDevice::CloseAndReopenLogFile() {
@@ -217,7 +274,13 @@ bool qxFileLogDevice::CloseAndReopenLogFile() {
 
 bool qxFileLogDevice::_CreateLogFile(const qxDateTime& date, bool lock) {
   qxConditionalMutexGuard guard(_mutex, lock);
-  _fileName = GenerateFileName(".log", _maximumSize.IsValid(), _index, date, true, true);
+  // The day directory's name reads the clock, which may fail.
+  try {
+    _fileName = GenerateFileName(".log", _maximumSize.IsValid(), _index, date, true, true);
+  } catch (const qxException&) {
+    std::fprintf(stderr, "Failed to create log file: the clock cannot be read.\n");
+    return false;
+  }
   // Appends: a name that exists already (a restart within the same second
   // under the same process ID) keeps its lines.
   _file = qxLogFileSystem::OpenForAppend(_fileName);
@@ -225,21 +288,17 @@ bool qxFileLogDevice::_CreateLogFile(const qxDateTime& date, bool lock) {
     std::fprintf(stderr, "Failed to create log file. Filename: %s\n", _fileName.c_str());
     return false;
   }
-  _buffer.reset(new (std::nothrow) char[static_cast<size_t>(_bufferSize)]);
-  if (!_buffer || std::setvbuf(_file, _buffer.get(), _IOFBF, static_cast<size_t>(_bufferSize)) != 0) {
-    std::fprintf(stderr, "Failed to set a buffer for the log file, performance may be degraded.\n");
-  }
+  _writeFailed = false;
+  _rollOverFailed = false;
   return true;
 }
 
 void qxFileLogDevice::_CloseLogFile(bool lock) {
   qxConditionalMutexGuard guard(_mutex, lock);
   if (!_file) return;
-  std::fflush(_file);
+  _FlushPending();
   std::fclose(_file);
   _file = nullptr;
-  // Released only after the stream that used it is closed.
-  _buffer.reset();
 }
 
 std::string qxFileLogDevice::GenerateFileName(const std::string& suffix, bool showIndex, uint32_t index,

@@ -78,7 +78,10 @@ class QX_CORE_API qxFileLogDevice : public qxLogDevice {
 
   // Flushes and closes the file; success.
   qxErrorEnum Destroy() override;
-  // One "\r\n" line, then the size rollover; nothing without a file.
+  // One "\r\n" line, then the size rollover; nothing without a file. Lines
+  // are kept until the buffer fills or the device is flushed; a write the
+  // file refuses (a full disk, the file-size limit) loses its lines, never
+  // leaves part of one, and never ends the process.
   void Write(const qxLog& entry) override;
   void Flush() override;
 
@@ -107,6 +110,11 @@ class QX_CORE_API qxFileLogDevice : public qxLogDevice {
   bool Create(const SizeLimit& maximumSize);
   bool _CreateLogFile(const qxDateTime& date, bool lock);
   void _CloseLogFile(bool lock);
+  // Both under the device mutex. Writes the pending lines; on a failure only
+  // whole lines stay in the file, the rest is lost (reported on standard error).
+  void _FlushPending();
+  // Opens the next file of the series; keeps the full one when it cannot.
+  void _RollOver();
 
   FILE* _file;
   qxMutex _mutex;
@@ -116,8 +124,12 @@ class QX_CORE_API qxFileLogDevice : public qxLogDevice {
   int32_t _bufferSize;
   std::string _fileName;
   qxDateTime _date;
-  // The stream's buffer: glibc ignores a size given without one.
-  std::unique_ptr<char[]> _buffer;
+  // Whole lines not yet written, up to the buffer size: the device writes
+  // the file itself, so a failure part-way leaves no cut line behind.
+  std::string _pending;
+  // A failure has been reported and nothing written since (once per streak).
+  bool _writeFailed = false;
+  bool _rollOverFailed = false;
   // The local time of the last entry's second, and the line being built;
   // both used under the device mutex only.
   int64_t _cachedSeconds = 0;
