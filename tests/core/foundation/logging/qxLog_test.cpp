@@ -6,6 +6,7 @@
 #include "qxLog.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 #include "qxApplicationData.h"
 #include "qxBitMask.h"
 #include "qxCurrencyEnums.h"
+#include "qxClock.h"
 #include "qxDateTime.h"
 #include "qxDecimal.h"
 #include "qxLogDevice.h"
@@ -442,6 +444,90 @@ TEST_F(LogFileChild, DirectoryCreationFails) {
   Log("still logged");
   (void)qxLogManager::GetInstance().Destroy();
   qxLogFileSystem::SetCalls(nullptr, nullptr);
+}
+
+// A file that takes a given number of bytes and then refuses with an error
+// number (a full disk, the file-size limit); every write after a refusal is
+// refused until the budget is raised again.
+std::atomic<int64_t> g_writeBudget{-1};  // -1: no limit
+std::atomic<int> g_writeError{ENOSPC};
+ssize_t BudgetedWrite(int descriptor, const void* data, size_t length) {
+  const int64_t budget = g_writeBudget.load();
+  if (budget < 0) return ::write(descriptor, data, length);
+  if (budget == 0) {
+    errno = g_writeError.load();
+    return -1;
+  }
+  const size_t n = length < static_cast<size_t>(budget) ? length : static_cast<size_t>(budget);
+  g_writeBudget -= static_cast<int64_t>(n);
+  return ::write(descriptor, data, n);
+}
+
+// Lines of 64 bytes; the budget runs out in the middle of the fourth; two
+// lines go while the file refuses; then the file takes lines again.
+void WriteThroughARefusingFile(int error) {
+  qxFileLogDevice& device = qxFileLogDevice::GetInstance();
+  ASSERT_TRUE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit()));
+  g_writeError = error;
+  g_writeBudget = 3 * 64 + 20;
+  qxLogFileSystem::SetWriteCall(&BudgetedWrite);
+  auto log = [](const std::string& text) {
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "file.cpp", 12) << text << qxLog::qxLogTerminator();
+    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
+  };
+  for (int i = 0; i < 4; ++i) log("kept " + std::to_string(i) + std::string(10, 'x'));
+  log("lost 4" + std::string(10, 'x'));
+  g_writeBudget = -1;
+  log("after 5" + std::string(9, 'x'));
+  (void)qxLogManager::GetInstance().Destroy();
+  qxLogFileSystem::SetWriteCall(nullptr);
+}
+
+TEST_F(LogFileChild, FullDisk) { WriteThroughARefusingFile(ENOSPC); }
+TEST_F(LogFileChild, FileTooLarge) { WriteThroughARefusingFile(EFBIG); }
+
+// The real file-size limit: past it the kernel refuses with EFBIG and would
+// raise SIGXFSZ, whose default ends the process.
+TEST_F(LogFileChild, ProcessFileSizeLimit) {
+  qxFileLogDevice& device = qxFileLogDevice::GetInstance();
+  ASSERT_TRUE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit()));
+  const rlimit limit{1000, 1000};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  for (int i = 0; i < 40; ++i) Log("line " + std::to_string(100 + i) + std::string(8, 'x'));
+  (void)qxLogManager::GetInstance().Destroy();
+  std::printf("ALIVE\n");
+}
+
+// The clock fails for the writer thread while a file rolls over: writing goes
+// on in the full file, and the first line after the clock is back opens the
+// next one.
+std::thread::id g_mainThread;
+std::atomic<bool> g_clockFails{false};
+int ClockFailingOffTheMainThread(clockid_t clock, timespec* time) {
+  if (g_clockFails.load() && clock == CLOCK_REALTIME && std::this_thread::get_id() != g_mainThread) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::clock_gettime(clock, time);
+}
+
+TEST_F(LogFileChild, RolloverWithAFailingClock) {
+  g_mainThread = std::this_thread::get_id();
+  qxFileLogDevice& device = qxFileLogDevice::GetInstance();
+  ASSERT_TRUE(qxFileLogDeviceTestAccess::Create(device, qxFileLogDevice::SizeLimit(200)));
+  qxClock::SetClockFunction(&ClockFailingOffTheMainThread);
+  g_clockFails = true;
+  auto log = [](const std::string& text) {
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "file.cpp", 12) << text << qxLog::qxLogTerminator();
+    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
+  };
+  for (int i = 0; i < 5; ++i) log("full " + std::to_string(i) + std::string(10, 'x'));
+  g_clockFails = false;
+  log("full 5" + std::string(10, 'x'));  // crosses again: now the next file opens
+  log("next 6" + std::string(10, 'x'));
+  (void)qxLogManager::GetInstance().Destroy();
+  qxClock::SetClockFunction(nullptr);
+  std::printf("ALIVE\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -1046,6 +1132,73 @@ TEST(LogFileDevice, DirectoryThatCannotBeCreated) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(ReadFile(files[0].string()).find("] still logged [file.cpp:12]"), std::string::npos);
   }
+}
+
+// Every line in the files is whole: the time stamp, the text, the source and
+// the line end.
+void ExpectWholeLines(const std::string& text) {
+  for (const std::string& line : Lines(text, '\n')) {
+    SCOPED_TRACE(line);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\r');
+    EXPECT_TRUE(std::regex_match(line.substr(0, line.size() - 1), std::regex(kFileLine)));
+  }
+  EXPECT_TRUE(text.empty() || text.back() == '\n');
+}
+
+TEST(LogFileDevice, RefusedWritesLoseWholeLinesOnly) {
+  for (const char* name : {"FullDisk", "FileTooLarge"}) {
+    SCOPED_TRACE(name);
+    TempDirectory temp;
+    const ChildResult result = RunFileChild(name, temp.path, {"KVX_LOG_TIME_BETWEEN_FLUSHES=0.01"});
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    // Reported once for the streak of refusals.
+    EXPECT_TRUE(std::regex_search(result.err, std::regex("Failed to write log file, entries lost\\. Filename: .*\\.log, errno: \\d+\n")))
+        << result.err;
+    EXPECT_EQ(result.err.find("Failed to write log file", result.err.find("Failed to write log file") + 1),
+              std::string::npos);
+    const std::vector<fs::path> files = LogFiles(temp.path + "/root");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string text = ReadFile(files[0].string());
+    ExpectWholeLines(text);
+    // The three lines that fit stay; the one the refusal cut and the one
+    // written while refused are lost; the file takes lines again afterwards.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(text.find("] kept " + std::to_string(i)), std::string::npos) << text;
+    EXPECT_EQ(text.find("kept 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("lost 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("] after 5"), std::string::npos) << text;
+  }
+}
+
+TEST(LogFileDevice, FileSizeLimitOfTheProcessDoesNotEndIt) {
+  TempDirectory temp;
+  const ChildResult result = RunFileChild("ProcessFileSizeLimit", temp.path);
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("ALIVE\n"), std::string::npos) << result.out;
+  const std::vector<fs::path> files = LogFiles(temp.path + "/root");
+  ASSERT_EQ(files.size(), 1u);
+  const std::string text = ReadFile(files[0].string());
+  EXPECT_LE(text.size(), 1000u);
+  EXPECT_GT(text.size(), 0u);
+  ExpectWholeLines(text);
+}
+
+TEST(LogFileDevice, ClockFailingDuringARolloverDoesNotEndTheProcess) {
+  TempDirectory temp;
+  const ChildResult result = RunFileChild("RolloverWithAFailingClock", temp.path, {"KVX_LOG_TIME_BETWEEN_FLUSHES=0.01"});
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("ALIVE\n"), std::string::npos) << result.out;
+  const std::vector<fs::path> files = LogFiles(temp.path + "/root");
+  ASSERT_EQ(files.size(), 2u);
+  const std::string full = ReadFile(files[0].string());
+  const std::string next = ReadFile(files[1].string());
+  ExpectWholeLines(full);
+  ExpectWholeLines(next);
+  // Nothing lost: the lines written while no next file could be opened stay
+  // in the full one.
+  for (int i = 0; i <= 5; ++i) EXPECT_NE(full.find("] full " + std::to_string(i)), std::string::npos) << full;
+  EXPECT_NE(next.find("] next 6"), std::string::npos) << next;
+  EXPECT_EQ(Lines(next, '\n').size(), 1u);
 }
 
 TEST(LogFileDevice, OpenFailureIsReported) {
