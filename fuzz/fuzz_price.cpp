@@ -58,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)hasStart;
   if (printed.empty()) return 0;  // a price the notation cannot write
 
+  if (std::getenv("KVX_FUZZ_VERBOSE") != nullptr) {
+    std::fprintf(stderr, "format %u tick %s text '%s' price %.17g printed '%s'\n", format, tick.GetAsString().c_str(),
+                 text.c_str(), price.GetValue(), printed.c_str());
+  }
   std::unique_ptr<qxPriceConverter> second = Make(format, tick);
   QX_FUZZ_CHECK(second->SetPriceFromString(printed));
   const std::string again = second->GetPriceText();

@@ -1,5 +1,7 @@
 #include "qxPriceConverter.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "qxStringHelper.h"
@@ -55,7 +57,13 @@ bool qxPriceConverter::_IsOnGrid(double price) const {
   const uint16_t steps = _denominator > _subDenominator ? _denominator : _subDenominator;
   const double quotient = steps != 0 ? price * steps : price / _minimumTick.GetValue();
   const double fraction = quotient - std::trunc(quotient);
-  if (Within(fraction, 0.0) || Within(fraction, -1.0) || Within(fraction, 1.0)) return true;
+  // Past some 10^7 steps a double's own spacing at the quotient passes the
+  // tolerance, and whether a price on the grid divides to a whole number
+  // becomes luck: a price's own text could then be refused. The tolerance
+  // grows with the spacing there.
+  const double tolerance = std::max(kTolerance, std::fabs(quotient) * 8.0 * DBL_EPSILON);
+  const auto near = [&](double x) { return fraction - x < tolerance && x - fraction < tolerance; };
+  if (near(0.0) || near(-1.0) || near(1.0)) return true;
   // A fixed tick of its own may still put the price on a grid; a zero or
   // invalid one proves nothing.
   const qxDecimal& fixed = _priceManipulator._minimumTickIncrement;

@@ -227,12 +227,18 @@ TEST(qxDecimalPriceConverter, PlacesOfTheText) {
 }
 
 // A price's text reads back to the same price, however many places the tick
-// gives it (found by fuzzing: "67515148698.00000000" read as 67515148697.99999237).
+// gives it and however many steps of it the price is (found by fuzzing:
+// "67515148698.00000000" read as 67515148697.99999237, and "-999999.0130000"
+// refused as off the grid of 0.0000650 while the price it came from passed).
 TEST(qxDecimalPriceConverter, TextReadsBackToTheSamePrice) {
   const struct {
     const char* tick;
     double price;
-  } cases[] = {{"0.00000001", 67515148698.0}, {"0.000002", 67515148698.0}, {"0.00000001", 92233720.36854775}};
+  } cases[] = {{"0.00000001", 67515148698.0},
+               {"0.000002", 67515148698.0},
+               {"0.00000001", 92233720.36854775},
+               // 1.5e10 steps: the grid test's tolerance is below a double's spacing
+               {"0.0000650", -999999.01299999992}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tick);
     qxDecimalPriceConverter converter;
@@ -242,7 +248,8 @@ TEST(qxDecimalPriceConverter, TextReadsBackToTheSamePrice) {
     qxDecimalPriceConverter reader;
     ASSERT_TRUE(reader.SetMinimumTickIncrement(D(c.tick)));
     ASSERT_TRUE(reader.SetPriceFromString(text)) << text;
-    EXPECT_EQ(reader.GetPrice().GetValue(), converter.GetPrice().GetValue()) << text;
+    // The same double, or the one its shown places name (a hair away).
+    EXPECT_DOUBLE_EQ(reader.GetPrice().GetValue(), converter.GetPrice().GetValue()) << text;
     EXPECT_EQ(reader.GetPriceText(), text);
   }
 }
