@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qxClientLog.h"
@@ -442,7 +443,7 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
   // an update for a known object finds its entry instead of adding another.
   CacheEntry* _GetOrCreateCacheEntryByDataObjectKey(const DataObject2* dataObject, bool create, bool& created) {
     created = false;
-    const std::string key = _entries.NormaliseKey(GetIndexedMapKeyForDataObject(dataObject));
+    std::string key = _entries.NormaliseKey(GetIndexedMapKeyForDataObject(dataObject));
     CacheEntry* entry = nullptr;
     auto found = _entries.GetMainMap().find(key);
     if (found != _entries.GetMainMap().end() && found->second != nullptr) {
@@ -452,13 +453,13 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
       entry = CreateCacheEntryInstance();
       entry->SetOwningCache(this);
       entry->OnInstanceCreated(this);
-      _entries.Insert(key, entry);
+      _entries.InsertNormalised(std::move(key), entry);
       created = true;
     }
-    const std::string wildcardKey = _wildcardEntries.NormaliseKey(GetWildcardMapKeyForDataObject(dataObject));
+    std::string wildcardKey = _wildcardEntries.NormaliseKey(GetWildcardMapKeyForDataObject(dataObject));
     auto wildcard = _wildcardEntries.GetMainMap().find(wildcardKey);
     if (wildcard == _wildcardEntries.GetMainMap().end() || wildcard->second == nullptr)
-      _wildcardEntries.Insert(wildcardKey, entry);
+      _wildcardEntries.InsertNormalised(std::move(wildcardKey), entry);
     return entry;
   }
 

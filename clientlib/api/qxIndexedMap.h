@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 template <typename V, char SEPARATOR>
@@ -135,6 +136,13 @@ class qxIndexedMap {
     return normalised;
   }
 
+  // The same for a key of the caller's own: a key already in normalised form
+  // (the form the caches' key functions give) is kept as it is, uncopied.
+  std::string NormaliseKey(std::string&& key) const {
+    if (_IsNormalised(key)) return std::move(key);
+    return NormaliseKey(static_cast<const std::string&>(key));
+  }
+
   // Bit i set for every part i that is not exactly "*".
   uint32_t GetLevelMask(const std::string& normalisedKey) const {
     uint32_t mask = 0;
@@ -169,10 +177,11 @@ class qxIndexedMap {
     }
   }
 
-  void Insert(const std::string& key, V* value) {
-    const std::string normalised = NormaliseKey(key);
-    _mainMap[normalised] = value;
-    for (qxIndexedMapIndex* index : _indexes) index->Add(normalised, value);
+  void Insert(const std::string& key, V* value) { InsertNormalised(NormaliseKey(key), value); }
+  // Insert for a key that NormaliseKey gave, which the map takes over.
+  void InsertNormalised(std::string&& normalisedKey, V* value) {
+    const auto stored = _mainMap.insert_or_assign(std::move(normalisedKey), value).first;
+    for (qxIndexedMapIndex* index : _indexes) index->Add(stored->first, value);
   }
 
   void ForEach(const std::string& key, qxIndexedMapAction& action) {
@@ -257,6 +266,22 @@ class qxIndexedMap {
       if (end == std::string_view::npos) return;
       start = end + 1;
     }
+  }
+
+  // levels parts, none of them empty.
+  bool _IsNormalised(std::string_view key) const {
+    if (_levels == 0) return key.empty();
+    size_t parts = 1;
+    size_t partLength = 0;
+    for (char c : key) {
+      if (c != SEPARATOR) {
+        ++partLength;
+        continue;
+      }
+      if (partLength == 0 || ++parts > _levels) return false;
+      partLength = 0;
+    }
+    return partLength != 0 && parts == _levels;
   }
 
   std::map<std::string, V*> _mainMap;

@@ -140,8 +140,15 @@ qxProductDefinition* qxProductCache::GetFirstMatchingProductDefinitionCopy(const
 
 bool qxProductCache::HasMatchingProductDefinition(const qxGenericProductID& productID) {
   if (productID.IsEmpty()) return false;
-  FirstMatchAction action;
+  const std::string key = _entries.NormaliseKey(productID.GetAsIndexedMapKey());
   qxMutexGuard guard(_entryLock);
-  _entries.ForEach(productID.GetAsIndexedMapKey(), action);
+  // A key matches itself, so an entry held under the very key answers at
+  // once; only otherwise are the other entries it matches looked at.
+  const auto exact = _entries.GetMainMap().find(key);
+  if (exact != _entries.GetMainMap().end() && exact->second != nullptr &&
+      dynamic_cast<const qxProductDefinition*>(exact->second->GetDataObject()) != nullptr)
+    return true;
+  FirstMatchAction action;
+  _entries.ForEach(key, action);
   return action.found;
 }

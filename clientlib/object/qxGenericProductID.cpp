@@ -58,10 +58,15 @@ std::string qxGenericProductID::GetName() const {
 
 std::string qxGenericProductID::GetAsIndexedMapKey() const {
   const std::vector<std::string>& parts = GetParts();
+  const size_t used = parts.size() < MAX_PARTS ? parts.size() : MAX_PARTS;
+  size_t length = 2 * MAX_PARTS - 1;  // separators and a "*" for every part
+  for (size_t i = 0; i < used; ++i) length += parts[i].size() - 1;
   std::string key;
+  key.reserve(length);
   for (size_t i = 0; i < MAX_PARTS; ++i) {
     if (i > 0) key += '.';
-    key += i < parts.size() ? parts[i] : std::string("*");
+    if (i < used) key += parts[i];
+    else key += '*';
   }
   return key;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -421,23 +422,28 @@ bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
 bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products) {
   products.clear();
   // Two statements, so that a lookup by name goes through the index on type
-  // and name instead of reading every product of the type.
+  // and name instead of reading every product of the type. The rows are put
+  // in product ID order here rather than by the query: a handful of rows
+  // sorts faster than SQLite sets up its sorter for each call. Product IDs
+  // are unique, and std::string's order is SQLite's BINARY collation.
   Statement stmt(name.empty() ? _Prepared("SELECT product_id, product_type, name, description FROM products "
-                                          "WHERE product_type = ? ORDER BY product_id")
+                                          "WHERE product_type = ?")
                               : _Prepared("SELECT product_id, product_type, name, description FROM products "
-                                          "WHERE product_type = ? AND name = ? ORDER BY product_id"));
+                                          "WHERE product_type = ? AND name = ?"));
   stmt.Bind(productType);
   if (!name.empty()) stmt.Bind(name);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
-    qxKvxProductRecord product;
+    qxKvxProductRecord& product = products.emplace_back();
     product.productID = stmt.Text(0);
     product.productType = stmt.U32(1);
     product.name = stmt.Text(2);
     product.description = stmt.Text(3);
-    products.push_back(product);
   }
-  return rc == SQLITE_DONE;
+  if (rc != SQLITE_DONE) return false;
+  std::sort(products.begin(), products.end(),
+            [](const qxKvxProductRecord& a, const qxKvxProductRecord& b) { return a.productID < b.productID; });
+  return true;
 }
 
 bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {
