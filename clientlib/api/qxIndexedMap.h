@@ -28,6 +28,9 @@ class qxIndexedMap {
     explicit qxIndexedMapIndex(uint32_t levelMask) : _levelMask(levelMask) {}
     virtual ~qxIndexedMapIndex() {}
     virtual bool IsPreferred() const { return false; }
+    // normalisedKey is the map's own stored key, which outlives the index's
+    // entry (the map clears its indexes whenever it drops keys): an index
+    // may refer to it instead of copying it.
     virtual void Add(const std::string& normalisedKey, V* value) = 0;
     virtual void Clear() = 0;
     // Executes the action on every value whose key matches normalisedKey.
@@ -46,7 +49,7 @@ class qxIndexedMap {
     bool IsPreferred() const override { return _preferred; }
     void Add(const std::string& normalisedKey, V* value) override {
       bool concrete = true;
-      _buckets[_IndexKey(normalisedKey, concrete)][normalisedKey] = value;
+      _buckets[_IndexKey(normalisedKey, concrete)][std::string_view(normalisedKey)] = value;
     }
     void Clear() override { _buckets.clear(); }
     void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
@@ -80,7 +83,7 @@ class qxIndexedMap {
       });
       return key;
     }
-    static void _Walk(std::map<std::string, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
+    static void _Walk(std::map<std::string_view, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
       for (auto& entry : values) {
         if (action._stop) return;
         if (KeyMatch(pattern, entry.first)) action.Execute(entry.second);
@@ -88,7 +91,7 @@ class qxIndexedMap {
     }
 
     bool _preferred;
-    std::map<std::string, std::map<std::string, V*>> _buckets;
+    std::map<std::string, std::map<std::string_view, V*>> _buckets;  // keys: the map's stored keys
   };
 
   explicit qxIndexedMap(size_t levels) : _levels(levels) {}
@@ -155,9 +158,7 @@ class qxIndexedMap {
   }
 
   // Part by part, "*" in the pattern matching anything; same part count.
-  static bool KeyMatch(const std::string& pattern, const std::string& key) {
-    const std::string_view p(pattern);
-    const std::string_view k(key);
+  static bool KeyMatch(std::string_view p, std::string_view k) {
     size_t patternStart = 0;
     size_t keyStart = 0;
     for (;;) {
@@ -178,9 +179,13 @@ class qxIndexedMap {
   }
 
   void Insert(const std::string& key, V* value) { InsertNormalised(NormaliseKey(key), value); }
-  // Insert for a key that NormaliseKey gave, which the map takes over.
+  // Insert for a key that NormaliseKey gave, which the map takes over; hint
+  // as for std::map::insert_or_assign (lower_bound of the key is exact).
   void InsertNormalised(std::string&& normalisedKey, V* value) {
-    const auto stored = _mainMap.insert_or_assign(std::move(normalisedKey), value).first;
+    InsertNormalised(std::move(normalisedKey), value, _mainMap.end());
+  }
+  void InsertNormalised(std::string&& normalisedKey, V* value, typename std::map<std::string, V*>::const_iterator hint) {
+    const auto stored = _mainMap.insert_or_assign(hint, std::move(normalisedKey), value);
     for (qxIndexedMapIndex* index : _indexes) index->Add(stored->first, value);
   }
 

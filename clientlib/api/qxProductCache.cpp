@@ -31,18 +31,17 @@ class qxProductCacheSubscription : public qxDataObjectCacheSubscription {
       if (!session.store.GetProducts(_key.GetProductType().GetValue(), _key.GetName(), records))
         return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
     }
-    std::vector<qxProductDefinition> definitions;
-    definitions.reserve(records.size());
+    std::vector<qxProductDefinition> definitions(records.size());
+    size_t count = 0;
+    qxGenericProductID id;
     for (const qxKvxProductRecord& record : records) {
-      qxGenericProductID id;
       if (!id.SetFromString(record.productID)) continue;  // a malformed row is skipped
-      qxProductDefinition definition;
+      qxProductDefinition& definition = definitions[count++];
       definition.SetProductID(id);
       definition.SetDescription(record.description);
-      definitions.push_back(definition);
     }
-    std::vector<const qxProductDefinition*> delivered;
-    for (const qxProductDefinition& definition : definitions) delivered.push_back(&definition);
+    std::vector<const qxProductDefinition*> delivered(count);
+    for (size_t i = 0; i < count; ++i) delivered[i] = &definitions[i];
     // Delivered before returning: the caller looks at the cache right after.
     _cache.OnDataObjectSnapshot(qxErrorEnum(), delivered, entry);
     return qxErrorEnum();
