@@ -52,6 +52,15 @@ class qxIndexedMap {
       _buckets[_IndexKey(normalisedKey, concrete)][std::string_view(normalisedKey)] = value;
     }
     void Clear() override { _buckets.clear(); }
+    // The value held under exactly normalisedKey, or null: a lookup in one
+    // small group instead of the whole main map.
+    V* Find(const std::string& normalisedKey) const {
+      bool concrete = true;
+      const auto bucket = _buckets.find(_IndexKey(normalisedKey, concrete));
+      if (bucket == _buckets.end()) return nullptr;
+      const auto found = bucket->second.find(std::string_view(normalisedKey));
+      return found != bucket->second.end() ? found->second : nullptr;
+    }
     void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
       bool concrete = true;
       const std::string indexKey = _IndexKey(normalisedKey, concrete);

@@ -106,7 +106,8 @@ qxProductCache& qxProductCache::GetInstance() {
 
 qxProductCache::qxProductCache() {
   // Type and name are what subscriptions and most lookups give.
-  _entries.AddIndex(new EntryMap::qxIndexedMapPartsIndex(0x3, true));
+  _typeAndName = new EntryMap::qxIndexedMapPartsIndex(0x3, true);
+  _entries.AddIndex(_typeAndName);
 }
 
 qxProductCache::~qxProductCache() = default;
@@ -142,11 +143,10 @@ bool qxProductCache::HasMatchingProductDefinition(const qxGenericProductID& prod
   const std::string key = _entries.NormaliseKey(productID.GetAsIndexedMapKey());
   qxMutexGuard guard(_entryLock);
   // A key matches itself, so an entry held under the very key answers at
-  // once; only otherwise are the other entries it matches looked at.
-  const auto exact = _entries.GetMainMap().find(key);
-  if (exact != _entries.GetMainMap().end() && exact->second != nullptr &&
-      dynamic_cast<const qxProductDefinition*>(exact->second->GetDataObject()) != nullptr)
-    return true;
+  // once; only otherwise are the other entries it matches looked at. The
+  // type and name index holds every entry, in groups of one type and name.
+  const qxDataObjectCacheEntry* exact = _typeAndName->Find(key);
+  if (exact != nullptr && dynamic_cast<const qxProductDefinition*>(exact->GetDataObject()) != nullptr) return true;
   FirstMatchAction action;
   _entries.ForEach(key, action);
   return action.found;
