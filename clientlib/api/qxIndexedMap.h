@@ -188,8 +188,9 @@ class qxIndexedMap {
   }
 
   void Insert(const std::string& key, V* value) { InsertNormalised(NormaliseKey(key), value); }
-  // Insert for a key that NormaliseKey gave, which the map takes over; hint
-  // as for std::map::insert_or_assign (lower_bound of the key is exact).
+  // Insert for a key that NormaliseKey gave, which the map takes over. The
+  // hint is where the key goes (the main map's lower_bound of it), which
+  // spares a second search; any other hint costs only that search.
   void InsertNormalised(std::string&& normalisedKey, V* value) {
     InsertNormalised(std::move(normalisedKey), value, _mainMap.end());
   }
