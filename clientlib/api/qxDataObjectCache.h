@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qxClientLog.h"
@@ -442,23 +443,24 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
   // an update for a known object finds its entry instead of adding another.
   CacheEntry* _GetOrCreateCacheEntryByDataObjectKey(const DataObject2* dataObject, bool create, bool& created) {
     created = false;
-    const std::string key = _entries.NormaliseKey(GetIndexedMapKeyForDataObject(dataObject));
+    // One search of each map: where a key is not found is where it goes.
+    std::string key = _entries.NormaliseKey(GetIndexedMapKeyForDataObject(dataObject));
     CacheEntry* entry = nullptr;
-    auto found = _entries.GetMainMap().find(key);
-    if (found != _entries.GetMainMap().end() && found->second != nullptr) {
+    const auto found = _entries.GetMainMap().lower_bound(key);
+    if (found != _entries.GetMainMap().end() && found->first == key && found->second != nullptr) {
       entry = static_cast<CacheEntry*>(found->second);
     } else {
       if (!create) return nullptr;
       entry = CreateCacheEntryInstance();
       entry->SetOwningCache(this);
       entry->OnInstanceCreated(this);
-      _entries.Insert(key, entry);
+      _entries.InsertNormalised(std::move(key), entry, found);
       created = true;
     }
-    const std::string wildcardKey = _wildcardEntries.NormaliseKey(GetWildcardMapKeyForDataObject(dataObject));
-    auto wildcard = _wildcardEntries.GetMainMap().find(wildcardKey);
-    if (wildcard == _wildcardEntries.GetMainMap().end() || wildcard->second == nullptr)
-      _wildcardEntries.Insert(wildcardKey, entry);
+    std::string wildcardKey = _wildcardEntries.NormaliseKey(GetWildcardMapKeyForDataObject(dataObject));
+    const auto wildcard = _wildcardEntries.GetMainMap().lower_bound(wildcardKey);
+    if (wildcard == _wildcardEntries.GetMainMap().end() || wildcard->first != wildcardKey || wildcard->second == nullptr)
+      _wildcardEntries.InsertNormalised(std::move(wildcardKey), entry, wildcard);
     return entry;
   }
 

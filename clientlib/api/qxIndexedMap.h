@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 template <typename V, char SEPARATOR>
@@ -27,6 +28,9 @@ class qxIndexedMap {
     explicit qxIndexedMapIndex(uint32_t levelMask) : _levelMask(levelMask) {}
     virtual ~qxIndexedMapIndex() {}
     virtual bool IsPreferred() const { return false; }
+    // normalisedKey is the map's own stored key, which outlives the index's
+    // entry (the map clears its indexes whenever it drops keys): an index
+    // may refer to it instead of copying it.
     virtual void Add(const std::string& normalisedKey, V* value) = 0;
     virtual void Clear() = 0;
     // Executes the action on every value whose key matches normalisedKey.
@@ -45,9 +49,18 @@ class qxIndexedMap {
     bool IsPreferred() const override { return _preferred; }
     void Add(const std::string& normalisedKey, V* value) override {
       bool concrete = true;
-      _buckets[_IndexKey(normalisedKey, concrete)][normalisedKey] = value;
+      _buckets[_IndexKey(normalisedKey, concrete)][std::string_view(normalisedKey)] = value;
     }
     void Clear() override { _buckets.clear(); }
+    // The value held under exactly normalisedKey, or null: a lookup in one
+    // small group instead of the whole main map.
+    V* Find(const std::string& normalisedKey) const {
+      bool concrete = true;
+      const auto bucket = _buckets.find(_IndexKey(normalisedKey, concrete));
+      if (bucket == _buckets.end()) return nullptr;
+      const auto found = bucket->second.find(std::string_view(normalisedKey));
+      return found != bucket->second.end() ? found->second : nullptr;
+    }
     void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
       bool concrete = true;
       const std::string indexKey = _IndexKey(normalisedKey, concrete);
@@ -79,7 +92,7 @@ class qxIndexedMap {
       });
       return key;
     }
-    static void _Walk(std::map<std::string, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
+    static void _Walk(std::map<std::string_view, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
       for (auto& entry : values) {
         if (action._stop) return;
         if (KeyMatch(pattern, entry.first)) action.Execute(entry.second);
@@ -87,7 +100,7 @@ class qxIndexedMap {
     }
 
     bool _preferred;
-    std::map<std::string, std::map<std::string, V*>> _buckets;
+    std::map<std::string, std::map<std::string_view, V*>> _buckets;  // keys: the map's stored keys
   };
 
   explicit qxIndexedMap(size_t levels) : _levels(levels) {}
@@ -135,6 +148,13 @@ class qxIndexedMap {
     return normalised;
   }
 
+  // The same for a key of the caller's own: a key already in normalised form
+  // (the form the caches' key functions give) is kept as it is, uncopied.
+  std::string NormaliseKey(std::string&& key) const {
+    if (_IsNormalised(key)) return std::move(key);
+    return NormaliseKey(static_cast<const std::string&>(key));
+  }
+
   // Bit i set for every part i that is not exactly "*".
   uint32_t GetLevelMask(const std::string& normalisedKey) const {
     uint32_t mask = 0;
@@ -147,9 +167,7 @@ class qxIndexedMap {
   }
 
   // Part by part, "*" in the pattern matching anything; same part count.
-  static bool KeyMatch(const std::string& pattern, const std::string& key) {
-    const std::string_view p(pattern);
-    const std::string_view k(key);
+  static bool KeyMatch(std::string_view p, std::string_view k) {
     size_t patternStart = 0;
     size_t keyStart = 0;
     for (;;) {
@@ -169,10 +187,16 @@ class qxIndexedMap {
     }
   }
 
-  void Insert(const std::string& key, V* value) {
-    const std::string normalised = NormaliseKey(key);
-    _mainMap[normalised] = value;
-    for (qxIndexedMapIndex* index : _indexes) index->Add(normalised, value);
+  void Insert(const std::string& key, V* value) { InsertNormalised(NormaliseKey(key), value); }
+  // Insert for a key that NormaliseKey gave, which the map takes over. The
+  // hint is where the key goes (the main map's lower_bound of it), which
+  // spares a second search; any other hint costs only that search.
+  void InsertNormalised(std::string&& normalisedKey, V* value) {
+    InsertNormalised(std::move(normalisedKey), value, _mainMap.end());
+  }
+  void InsertNormalised(std::string&& normalisedKey, V* value, typename std::map<std::string, V*>::const_iterator hint) {
+    const auto stored = _mainMap.insert_or_assign(hint, std::move(normalisedKey), value);
+    for (qxIndexedMapIndex* index : _indexes) index->Add(stored->first, value);
   }
 
   void ForEach(const std::string& key, qxIndexedMapAction& action) {
@@ -257,6 +281,22 @@ class qxIndexedMap {
       if (end == std::string_view::npos) return;
       start = end + 1;
     }
+  }
+
+  // levels parts, none of them empty.
+  bool _IsNormalised(std::string_view key) const {
+    if (_levels == 0) return key.empty();
+    size_t parts = 1;
+    size_t partLength = 0;
+    for (char c : key) {
+      if (c != SEPARATOR) {
+        ++partLength;
+        continue;
+      }
+      if (partLength == 0 || ++parts > _levels) return false;
+      partLength = 0;
+    }
+    return partLength != 0 && parts == _levels;
   }
 
   std::map<std::string, V*> _mainMap;

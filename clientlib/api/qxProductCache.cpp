@@ -31,18 +31,17 @@ class qxProductCacheSubscription : public qxDataObjectCacheSubscription {
       if (!session.store.GetProducts(_key.GetProductType().GetValue(), _key.GetName(), records))
         return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
     }
-    std::vector<qxProductDefinition> definitions;
-    definitions.reserve(records.size());
+    std::vector<qxProductDefinition> definitions(records.size());
+    size_t count = 0;
+    qxGenericProductID id;
     for (const qxKvxProductRecord& record : records) {
-      qxGenericProductID id;
       if (!id.SetFromString(record.productID)) continue;  // a malformed row is skipped
-      qxProductDefinition definition;
+      qxProductDefinition& definition = definitions[count++];
       definition.SetProductID(id);
       definition.SetDescription(record.description);
-      definitions.push_back(definition);
     }
-    std::vector<const qxProductDefinition*> delivered;
-    for (const qxProductDefinition& definition : definitions) delivered.push_back(&definition);
+    std::vector<const qxProductDefinition*> delivered(count);
+    for (size_t i = 0; i < count; ++i) delivered[i] = &definitions[i];
     // Delivered before returning: the caller looks at the cache right after.
     _cache.OnDataObjectSnapshot(qxErrorEnum(), delivered, entry);
     return qxErrorEnum();
@@ -107,7 +106,8 @@ qxProductCache& qxProductCache::GetInstance() {
 
 qxProductCache::qxProductCache() {
   // Type and name are what subscriptions and most lookups give.
-  _entries.AddIndex(new EntryMap::qxIndexedMapPartsIndex(0x3, true));
+  _typeAndName = new EntryMap::qxIndexedMapPartsIndex(0x3, true);
+  _entries.AddIndex(_typeAndName);
 }
 
 qxProductCache::~qxProductCache() = default;
@@ -140,8 +140,14 @@ qxProductDefinition* qxProductCache::GetFirstMatchingProductDefinitionCopy(const
 
 bool qxProductCache::HasMatchingProductDefinition(const qxGenericProductID& productID) {
   if (productID.IsEmpty()) return false;
-  FirstMatchAction action;
+  const std::string key = _entries.NormaliseKey(productID.GetAsIndexedMapKey());
   qxMutexGuard guard(_entryLock);
-  _entries.ForEach(productID.GetAsIndexedMapKey(), action);
+  // A key matches itself, so an entry held under the very key answers at
+  // once; only otherwise are the other entries it matches looked at. The
+  // type and name index holds every entry, in groups of one type and name.
+  const qxDataObjectCacheEntry* exact = _typeAndName->Find(key);
+  if (exact != nullptr && dynamic_cast<const qxProductDefinition*>(exact->GetDataObject()) != nullptr) return true;
+  FirstMatchAction action;
+  _entries.ForEach(key, action);
   return action.found;
 }

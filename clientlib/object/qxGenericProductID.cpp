@@ -14,22 +14,21 @@ qxGenericProductID* qxGenericProductID::CreateFromVariableLengthString(const std
 }
 
 bool qxGenericProductID::SetFromString(const std::string& text) {
-  std::vector<std::string> parts;
-  std::string part;
+  size_t count = 1;
   for (char c : text) {
-    if (c == '.') {
-      parts.push_back(part);
-      part.clear();
-    } else if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) {
-      return false;
-    } else {
-      part += c;
-    }
+    if (c == '.') ++count;
+    else if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
   }
-  parts.push_back(part);
-  if (parts.size() < 2 || parts.size() > MAX_PARTS) return false;
-  for (const std::string& p : parts)
-    if (p.empty()) return false;
+  if (count < 2 || count > MAX_PARTS) return false;
+  std::vector<std::string> parts;
+  parts.reserve(count);
+  size_t start = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t end = i + 1 < count ? text.find('.', start) : text.size();
+    if (end == start) return false;  // an empty part
+    parts.emplace_back(text, start, end - start);
+    start = end + 1;
+  }
   if (parts[0] != "*" && qxProductTypeEnum::GetValueFromCode(parts[0]) == UNDEFINED_VALUE) return false;
   _parts = std::make_shared<const std::vector<std::string>>(std::move(parts));
   return true;
@@ -58,10 +57,15 @@ std::string qxGenericProductID::GetName() const {
 
 std::string qxGenericProductID::GetAsIndexedMapKey() const {
   const std::vector<std::string>& parts = GetParts();
+  const size_t used = parts.size() < MAX_PARTS ? parts.size() : MAX_PARTS;
+  size_t length = 2 * MAX_PARTS - 1;  // separators and a "*" for every part
+  for (size_t i = 0; i < used; ++i) length += parts[i].size() - 1;
   std::string key;
+  key.reserve(length);
   for (size_t i = 0; i < MAX_PARTS; ++i) {
     if (i > 0) key += '.';
-    key += i < parts.size() ? parts[i] : std::string("*");
+    if (i < used) key += parts[i];
+    else key += '*';
   }
   return key;
 }

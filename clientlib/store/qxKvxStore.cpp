@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -421,23 +422,35 @@ bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
 bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products) {
   products.clear();
   // Two statements, so that a lookup by name goes through the index on type
-  // and name instead of reading every product of the type.
-  Statement stmt(name.empty() ? _Prepared("SELECT product_id, product_type, name, description FROM products "
-                                          "WHERE product_type = ? ORDER BY product_id")
-                              : _Prepared("SELECT product_id, product_type, name, description FROM products "
-                                          "WHERE product_type = ? AND name = ? ORDER BY product_id"));
+  // and name instead of reading every product of the type; that one reads
+  // no type and name back, since every row it gives has the ones asked for.
+  // The rows are put in product ID order here rather than by the query: a
+  // handful of rows sorts faster than SQLite sets up its sorter for each
+  // call. Product IDs are unique, and std::string's order is SQLite's BINARY
+  // collation.
+  const bool byName = !name.empty();
+  Statement stmt(byName ? _Prepared("SELECT product_id, description FROM products WHERE product_type = ? AND name = ?")
+                        : _Prepared("SELECT product_id, description, product_type, name FROM products "
+                                    "WHERE product_type = ?"));
   stmt.Bind(productType);
-  if (!name.empty()) stmt.Bind(name);
+  if (byName) stmt.Bind(name);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
-    qxKvxProductRecord product;
+    qxKvxProductRecord& product = products.emplace_back();
     product.productID = stmt.Text(0);
-    product.productType = stmt.U32(1);
-    product.name = stmt.Text(2);
-    product.description = stmt.Text(3);
-    products.push_back(product);
+    product.description = stmt.Text(1);
+    if (byName) {
+      product.productType = productType;
+      product.name = name;
+    } else {
+      product.productType = stmt.U32(2);
+      product.name = stmt.Text(3);
+    }
   }
-  return rc == SQLITE_DONE;
+  if (rc != SQLITE_DONE) return false;
+  std::sort(products.begin(), products.end(),
+            [](const qxKvxProductRecord& a, const qxKvxProductRecord& b) { return a.productID < b.productID; });
+  return true;
 }
 
 bool qxKvxStore::AddAccountNode(const qxKvxNodeRecord& node) {

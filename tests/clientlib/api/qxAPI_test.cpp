@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "qxKvxPassword.h"
 #include "qxKvxStore.h"
@@ -102,6 +104,39 @@ TEST_F(qxAPITest, StoreRefusesNamesWithControlCharacters) {
         qxKvxNodeRecord{id++, 1, name, QX_ACCOUNT_NODE_TYPE_ACCOUNT_NODE, QX_ACCOUNT_NODE_STATE_ACTIVE}))
         << store.GetLastError();
   }
+}
+
+// Products come back in product ID order whatever order they were stored in,
+// by name or for the whole type.
+TEST_F(qxAPITest, StoreGivesProductsInProductIDOrder) {
+  qxKvxStore store;
+  ASSERT_EQ(store.Open(_path), qxKvxStore::OpenResult::OK);
+  for (const char* id : {"F.ZZ.202609", "F.ZZ.202603", "F.ZZ.2026", "F.ZY.202606", "F.ZZ.202606.X"}) {
+    const std::string text = id;
+    const size_t start = text.find('.') + 1;
+    const std::string name = text.substr(start, text.find('.', start) - start);
+    ASSERT_TRUE(store.AddProduct(qxKvxProductRecord{text, QX_PRODUCT_TYPE_FUTURE, name, "d " + text}))
+        << store.GetLastError();
+  }
+  std::vector<qxKvxProductRecord> products;
+  ASSERT_TRUE(store.GetProducts(QX_PRODUCT_TYPE_FUTURE, "ZZ", products));
+  std::vector<std::string> ids;
+  for (const qxKvxProductRecord& product : products) {
+    ids.push_back(product.productID);
+    EXPECT_EQ(product.productType, static_cast<uint32_t>(QX_PRODUCT_TYPE_FUTURE));
+    EXPECT_EQ(product.name, "ZZ");
+    EXPECT_EQ(product.description, "d " + product.productID);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"F.ZZ.2026", "F.ZZ.202603", "F.ZZ.202606.X", "F.ZZ.202609"}));
+  ASSERT_TRUE(store.GetProducts(QX_PRODUCT_TYPE_FUTURE, "", products));
+  ASSERT_FALSE(products.empty());
+  for (size_t i = 1; i < products.size(); ++i) EXPECT_LT(products[i - 1].productID, products[i].productID);
+  bool sawOther = false;
+  for (const qxKvxProductRecord& product : products) {
+    EXPECT_EQ(product.productType, static_cast<uint32_t>(QX_PRODUCT_TYPE_FUTURE));
+    if (product.productID == "F.ZY.202606") sawOther = product.name == "ZY";
+  }
+  EXPECT_TRUE(sawOther);
 }
 
 TEST(qxKvxPasswordTest, NewPasswordsNeedEightCharactersNotAllBlanks) {

@@ -25,10 +25,12 @@ TEST(qxIndexedMapTest, KeyNormalisationAndLevelMasks) {
   const Case cases[] = {
       {"a.b.c", "a.b.c", 0x7}, {"a.b", "a.b.*", 0x3},   {"a..c", "a.*.c", 0x5}, {"a.b.c.d", "a.b.c", 0x7},
       {"", "*.*.*", 0x0},      {"*.b", "*.b.*", 0x2},   {".", "*.*.*", 0x0},    {"a.*.", "a.*.*", 0x1},
+      {"a.b.c.", "a.b.c", 0x7}, {"*.*.*", "*.*.*", 0x0}, {"..", "*.*.*", 0x0},  {"a.b.c..", "a.b.c", 0x7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(map.NormaliseKey(c.key), c.normalised);
+    EXPECT_EQ(map.NormaliseKey(std::string(c.key)), c.normalised);  // the form that may keep the key
     EXPECT_EQ(map.GetLevelMask(map.NormaliseKey(c.key)), c.mask);
   }
   EXPECT_EQ(Map(0).NormaliseKey("a.b"), "");
