@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "qxLog.h"
-#include "qxLogDevice.h"
+#include "qxCapturedLogDevice.h"
 #include "qxPriceManipulator.h"
 #include "qxPriceTestSupport.h"
 #include "qxVariableTickTable.h"
@@ -84,39 +84,18 @@ TEST(qxVariableTickTableContainer, RegistersEveryTableOnce) {
   EXPECT_EQ(container.Tables(), 151u);
 }
 
-// The listing, read through a device of the test in place of the console.
-class qxTickTableListingTest : public ::testing::Test {
+// The listing: the tick table's lines, recorded in place of the console.
+class qxTickTableListingTest : public qxCapturedLogTest {
  protected:
-  class Device : public qxLogDevice {
-   public:
-    ~Device() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
-    qxErrorEnum Destroy() override { return qxErrorEnum(); }
-    void Write(const qxLog& entry) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (std::string(entry.GetSourceFile()) != "qxVariableTickTable") return;
-      EXPECT_EQ(entry.GetLogLevel().GetValue(), qxLogLevelEnum(QX_LOG_LEVEL_INF).GetValue());
-      lines.push_back(entry.GetLogEntry() ? *entry.GetLogEntry() : std::string());
-    }
-    void Flush() override {}
-    std::mutex mutex;
-    std::vector<std::string> lines;
-  };
-  void SetUp() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
-    manager.RegisterLogDevice(&device);
-  }
-  void TearDown() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&device);
-    manager.RegisterLogDevice(&qxConsoleLogDevice::GetInstance());
-  }
   std::vector<std::string> Written() {
-    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
-    std::lock_guard<std::mutex> lock(device.mutex);
-    return device.lines;
+    std::vector<std::string> lines;
+    for (const qxCapturedLogEntry& entry : Logged()) {
+      if (entry.source != "qxVariableTickTable") continue;
+      EXPECT_EQ(entry.level, qxLogLevelEnum(QX_LOG_LEVEL_INF).GetValue());
+      lines.push_back(entry.text);
+    }
+    return lines;
   }
-  Device device;
 };
 
 TEST_F(qxTickTableListingTest, ListsEveryTableAndBand) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qxLog.h"
-#include "qxLogDevice.h"
+#include "qxCapturedLogDevice.h"
 #include "qxPriceTestSupport.h"
 
 using namespace qxPriceTest;
@@ -67,44 +67,11 @@ TEST(qxVariableTickTable, WorkedResults) {
 
 namespace {
 
-// Log lines written while a test runs, read through a device of the test in
-// place of the console.
-class qxTickTableLogTest : public ::testing::Test {
+// Log lines written while a test runs, recorded in place of the console.
+class qxTickTableLogTest : public qxCapturedLogTest {
  protected:
-  struct Entry {
-    std::string source;
-    uint32_t level;
-    std::string text;
-  };
-  class Device : public qxLogDevice {
-   public:
-    ~Device() override { qxLogManager::GetInstance().UnregisterLogDevice(this); }
-    qxErrorEnum Destroy() override { return qxErrorEnum(); }
-    void Write(const qxLog& entry) override {
-      std::lock_guard<std::mutex> lock(mutex);
-      entries.push_back({entry.GetSourceFile(), entry.GetLogLevel().GetValue(),
-                         entry.GetLogEntry() ? *entry.GetLogEntry() : std::string()});
-    }
-    void Flush() override {}
-    std::mutex mutex;
-    std::vector<Entry> entries;
-  };
-  void SetUp() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&qxConsoleLogDevice::GetInstance());
-    manager.RegisterLogDevice(&device);
-  }
-  void TearDown() override {
-    qxLogManager& manager = qxLogManager::GetInstance();
-    manager.UnregisterLogDevice(&device);
-    manager.RegisterLogDevice(&qxConsoleLogDevice::GetInstance());
-  }
-  std::vector<Entry> Written() {
-    qxLogManager::GetInstance().WaitForWriteThreadToWriteQueueToDisk(qxDoubleValueWrapper::GetNullInstance());
-    std::lock_guard<std::mutex> lock(device.mutex);
-    return device.entries;
-  }
-  Device device;
+  using Entry = qxCapturedLogEntry;
+  std::vector<Entry> Written() { return Logged(); }
 };
 
 // No band holds any price: every operation carries on with the tick 1, and
