@@ -61,7 +61,13 @@ bool qxPriceConverter::_IsOnGrid(double price) const {
   // tolerance, and whether a price on the grid divides to a whole number
   // becomes luck: a price's own text could then be refused. The tolerance
   // grows with the spacing there.
-  const double tolerance = std::max(kTolerance, std::fabs(quotient) * 8.0 * DBL_EPSILON);
+  const double spacing = std::fabs(quotient) * 8.0 * DBL_EPSILON;
+  // Once that spacing reaches a quarter of the finest step a text can show,
+  // a double no longer tells a price on the grid from one a fraction of a
+  // tick beside it, and a price taken there could write a text that is
+  // refused (or name another price). Such prices are refused as off the grid.
+  if (spacing > 0.25 / _GetTextStepsPerGridStep()) return false;
+  const double tolerance = std::max(kTolerance, spacing);
   const auto near = [&](double x) { return fraction - x < tolerance && x - fraction < tolerance; };
   if (near(0.0) || near(-1.0) || near(1.0)) return true;
   // A fixed tick of its own may still put the price on a grid; a zero or
@@ -110,6 +116,15 @@ bool qxDecimalPriceConverter::_SetPriceRatio(const qxDecimal& ratio) {
   if (!qxPriceConverter::_SetPriceRatio(ratio)) return false;
   _ratioDecimalPlaces = ratio.GetDecimalPlaces();
   return true;
+}
+
+double qxDecimalPriceConverter::_GetTextStepsPerGridStep() const {
+  // The text's last place (texts stop at 12), in the stored price's units,
+  // against the tick.
+  const int places = _decimalPlaces < 12 ? _decimalPlaces : 12;
+  double steps = _minimumTick.GetValue() * std::pow(10.0, places);
+  if (_HasPriceRatio()) steps *= _priceRatio.GetValue();
+  return steps > 1.0 ? steps : 1.0;
 }
 
 unsigned char qxDecimalPriceConverter::_GetDecimalPlacesForPrice(double price) const {

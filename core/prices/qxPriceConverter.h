@@ -56,6 +56,9 @@ class QX_CORE_API qxPriceConverter {
   virtual bool _SetPriceRatio(const qxDecimal& ratio);
 
   bool _HasPriceRatio() const { return _priceRatio.IsValid(); }
+  // How many of the text's finest steps one step of the grid holds (the
+  // fractions write whole steps: 1).
+  virtual double _GetTextStepsPerGridStep() const { return 1.0; }
   // A double given as a decimal with these places (halves toward plus
   // infinity); NULL when it does not fit.
   static qxDecimal _ToDecimal(double value, unsigned char places) { return qxDecimal(value, places); }
@@ -94,6 +97,7 @@ class QX_CORE_API qxDecimalPriceConverter : public qxPriceConverter {
 
  protected:
   bool _SetPriceRatio(const qxDecimal& ratio) override;
+  double _GetTextStepsPerGridStep() const override;
   // Places of the text for a stored price.
   unsigned char _GetDecimalPlacesForPrice(double price) const;
 

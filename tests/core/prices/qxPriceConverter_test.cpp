@@ -234,9 +234,9 @@ TEST(qxDecimalPriceConverter, TextReadsBackToTheSamePrice) {
   const struct {
     const char* tick;
     double price;
-  } cases[] = {{"0.00000001", 67515148698.0},
-               {"0.000002", 67515148698.0},
-               {"0.00000001", 92233720.36854775},
+  } cases[] = {{"0.00000001", 675151.48698},
+               {"0.000002", 67515148.698},
+               {"0.00000001", 92233.72036855},
                // 1.5e10 steps: the grid test's tolerance is below a double's spacing
                {"0.0000650", -999999.01299999992}};
   for (const auto& c : cases) {
@@ -251,6 +251,41 @@ TEST(qxDecimalPriceConverter, TextReadsBackToTheSamePrice) {
     // The same double, or the one its shown places name (a hair away).
     EXPECT_DOUBLE_EQ(reader.GetPrice().GetValue(), converter.GetPrice().GetValue()) << text;
     EXPECT_EQ(reader.GetPriceText(), text);
+  }
+}
+
+// A price with more digits than a double carries at its text's places cannot
+// be placed on the grid: it is refused, where the grid test's tolerance used
+// to take a price a fifth of a tick off the grid, whose own text was then
+// refused (found by fuzzing: "300055.48000001201228" in 10,000ths with a tick
+// of 0.000025 was taken, and its text "300055.4800000120" refused).
+TEST(qxDecimalPriceConverter, PricesBeyondWhatADoubleResolvesAreRefused) {
+  const struct {
+    const char* ratio;  // nullptr: none
+    const char* tick;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {"0.0001", "0.000025", "300055.48000001201228", false},
+      {"0.0001", "0.000025", "300055.4800000125", false},  // on the grid, but 1.2e14 ticks
+      {"0.0001", "0.000025", "3000.5548000125", true},     // the same digits 100 times nearer zero
+      {"0.0001", "0.000025", "3000.5548000120", false},    // and a fifth of a tick off it
+      {nullptr, "0.00000001", "67515148698.00000000", false},
+      {nullptr, "0.00000001", "675151.48698000", true},
+      {nullptr, "1", "100000000000001", true},  // whole ticks to some 10^14
+      {nullptr, "1", "1000000000000001", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RatioConverter converter(c.ratio);
+    ASSERT_TRUE(converter.SetMinimumTickIncrement(D(c.tick)));
+    EXPECT_EQ(converter.SetPriceFromString(c.text), c.accepted);
+    if (!c.accepted) continue;
+    const std::string printed = converter.GetPriceText();
+    RatioConverter reader(c.ratio);
+    ASSERT_TRUE(reader.SetMinimumTickIncrement(D(c.tick)));
+    ASSERT_TRUE(reader.SetPriceFromString(printed)) << printed;
+    EXPECT_EQ(reader.GetPriceText(), printed);
   }
 }
 
