@@ -1,5 +1,6 @@
 #include "qxDateTime.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "qxCalendar.h"
@@ -12,6 +13,10 @@ constexpr const char* kDefaultFormat = "%d %b %Y %H:%M:%S";
 constexpr size_t kFormatBufferSize = 1024;
 
 [[noreturn]] void ThrowCannotNormalise() { throw qxException(qxErrorEnum(QX_ERR_INVALID_PARAMETER)); }
+
+// The calendar counts years from 1900 in an int, so its last years have no
+// year number in an int: such an instant is beyond the calendar here.
+bool YearFitsInt(const std::tm& fields) { return fields.tm_year <= std::numeric_limits<int>::max() - 1900; }
 
 // Appends value in exactly `digits` decimal digits, '0'-padded on the left.
 void AppendPadded(std::string& text, unsigned int value, int digits) {
@@ -149,7 +154,7 @@ void qxDateTime::SetFromISODate(unsigned int yyyymmdd) {
 
 void qxDateTime::_ValidateTM() const {
   if (_tmValid) return;
-  if (qxCalendar::LocalTime(_epochSeconds, _tm)) {
+  if (qxCalendar::LocalTime(_epochSeconds, _tm) && YearFitsInt(_tm)) {
     _tmValid = true;
   } else {
     _epochSeconds = QX_DATE_TIME_NULL;
@@ -160,8 +165,8 @@ int64_t qxDateTime::_Normalize() {
   _ValidateTM();
   _tm.tm_isdst = -1;  // let the conversion decide daylight saving for the wall-clock time
   int64_t seconds = -1;
-  const bool converted = qxCalendar::MakeTime(_tm, seconds);
-  _epochSeconds = seconds;
+  const bool converted = qxCalendar::MakeTime(_tm, seconds) && YearFitsInt(_tm);
+  _epochSeconds = converted ? seconds : -1;
   if (!converted) ThrowCannotNormalise();
   return _epochSeconds;
 }
@@ -547,7 +552,10 @@ qxDateTime qxDateTime::operator-(const qxDateTimeSpan& span) const {
 qxDateTimeSpan qxDateTime::GetDifference(const qxDateTime& other) const {
   _ValidateTM();
   other._ValidateTM();
-  qxDateTimeSpan span(other._tm.tm_year - _tm.tm_year, other._tm.tm_mon - _tm.tm_mon, other._tm.tm_mday - _tm.tm_mday,
+  // Years held at the limits of int, as the seconds are below.
+  const int64_t years = int64_t{other._tm.tm_year} - _tm.tm_year;
+  const int heldYears = static_cast<int>(std::clamp<int64_t>(years, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  qxDateTimeSpan span(heldYears, other._tm.tm_mon - _tm.tm_mon, other._tm.tm_mday - _tm.tm_mday,
                       other._tm.tm_hour - _tm.tm_hour, other._tm.tm_min - _tm.tm_min, other._tm.tm_sec - _tm.tm_sec);
   // Differences beyond the range of int (about 68 years) are held at its
   // limits rather than overflowing the conversion.

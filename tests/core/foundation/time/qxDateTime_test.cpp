@@ -145,6 +145,18 @@ TEST_F(DateTimeTest, FieldsBeyondIntFailInsteadOfWrapping) {
       {"-= INT_MIN seconds", [](qxDateTime& v) { v -= qxDateTimeSpan(0, 0, 0, 0, 0, INT_MIN); }},
       {"SetYear(INT_MIN)", [](qxDateTime& v) { v.SetYear(INT_MIN); }},
       {"SetMonth(INT_MIN)", [](qxDateTime& v) { v.SetMonth(INT_MIN); }},
+      // The year INT_MAX has a tm year in an int, the next one only a tm year
+      // (found by fuzzing: GetYear overflowed after such a sum).
+      {"year INT_MAX += 1 year",
+       [](qxDateTime& v) {
+         v.SetYear(INT_MAX);
+         v += qxDateTimeSpan(1, 0, 0, 0, 0, 0);
+       }},
+      {"year INT_MAX, SetMonth(13)",
+       [](qxDateTime& v) {
+         v.SetYear(INT_MAX);
+         v.SetMonth(13);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,6 +172,21 @@ TEST_F(DateTimeTest, FieldsBeyondIntFailInsteadOfWrapping) {
   qxDateTime later = start;
   later += qxDateTimeSpan(1000, 0, 0, 0, 0, 0);
   EXPECT_EQ(later.GetYear(), 3024);
+}
+
+// An instant in a year past INT_MAX is beyond the calendar, like one past
+// what the C library converts; the difference of years more than INT_MAX
+// apart is held at the limit.
+TEST_F(DateTimeTest, InstantsOfYearsPastIntMax) {
+  qxDateTime lastDay(int64_t{67767976233446400} + 12 * 3600);  // 31 Dec of year INT_MAX, noon UTC
+  ASSERT_TRUE(lastDay.IsValid());
+  EXPECT_EQ(lastDay.GetYear(), INT_MAX);
+  qxDateTime beyond(int64_t{67767976234396800});  // 10 days later
+  EXPECT_EQ(beyond.GetAsISODate(), 0);
+  EXPECT_FALSE(beyond.IsValid());
+  const qxDateTime first(-1000, 1, 1, 0, 0, 0, 0);  // INT_MAX + 1000 years before
+  EXPECT_EQ(first.GetDifference(lastDay).GetYears(), INT_MAX);
+  EXPECT_EQ(lastDay.GetDifference(first).GetYears(), INT_MIN);
 }
 
 TEST_F(DateTimeTest, IsoDateOfAFarDateTime) {
