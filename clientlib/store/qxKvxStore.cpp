@@ -46,7 +46,7 @@ CREATE TABLE products (
   product_type INTEGER NOT NULL,
   name TEXT NOT NULL,
   description TEXT NOT NULL DEFAULT '');
-CREATE INDEX products_by_name ON products (product_type, name);
+CREATE INDEX products_by_name ON products (product_type, name, product_id, description);
 CREATE TABLE limits (
   kind INTEGER NOT NULL,
   owner_id INTEGER NOT NULL,
@@ -423,7 +423,9 @@ bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std:
   products.clear();
   // Two statements, so that a lookup by name goes through the index on type
   // and name instead of reading every product of the type; that one reads
-  // no type and name back, since every row it gives has the ones asked for.
+  // no type and name back, since every row it gives has the ones asked for,
+  // and the index holds the columns it reads, so no row of the table is
+  // looked up.
   // The rows are put in product ID order here rather than by the query: a
   // handful of rows sorts faster than SQLite sets up its sorter for each
   // call. Product IDs are unique, and std::string's order is SQLite's BINARY

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qxCapturedLogDevice.h"
@@ -110,6 +112,57 @@ TEST(qxIndexedMapTest, ForEachGivesTheSameWithAndWithoutIndexes) {
   Collect again;
   indexed.ForEach("F.FGBL.*", again);
   EXPECT_EQ(again.values.size(), 3u);
+}
+
+// Whatever the hint, inserting gives the map a search would: each key once,
+// in order, with its last value, and found through the index; emptying the
+// map leaves it usable.
+TEST(qxIndexedMapTest, HintedInsertionsKeepTheMapSound) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"ascending", {"a.1.x", "a.1.y", "a.2.x", "b.1.x", "b.1.y"}},
+      {"descending", {"b.1.y", "b.1.x", "a.2.x", "a.1.y", "a.1.x"}},
+      {"mixed, with repeats", {"a.2.x", "a.1.x", "a.2.x", "b.1.y", "a.1.y", "b.1.x", "a.1.x"}},
+      {"prefixes", {"a.b.c", "a.bb.c", "a.b.cc", "a.b", "a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int hintKind = 0; hintKind < 3; ++hintKind) {  // the previous position, begin, end
+      SCOPED_TRACE(hintKind);
+      Map map(3);
+      auto* index = new Map::qxIndexedMapPartsIndex(0x3);
+      map.AddIndex(index);
+      std::vector<int> values(c.keys.size());
+      std::map<std::string, int*> expected;
+      for (int round = 0; round < 2; ++round) {  // the second after the map was emptied
+        auto previous = map.GetMainMap().end();
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+          std::string key = map.NormaliseKey(c.keys[i]);
+          expected[key] = &values[i];
+          auto from = hintKind == 0 ? previous : hintKind == 1 ? map.GetMainMap().begin() : map.GetMainMap().end();
+          const auto hint = map.LowerBound(key, from);
+          ASSERT_EQ(hint, map.GetMainMap().lower_bound(key));
+          previous = map.InsertNormalised(std::move(key), &values[i], hintKind == 0 ? hint : from);
+          EXPECT_EQ(previous->second, &values[i]);
+        }
+        ASSERT_EQ(map.GetMainMap().size(), expected.size());
+        auto held = map.GetMainMap().begin();
+        for (const auto& [key, value] : expected) {
+          EXPECT_EQ(std::string_view(held->first), key);
+          EXPECT_EQ(held->second, value);
+          EXPECT_EQ(index->Find(key), value);
+          ++held;
+        }
+        map.Clear();
+        EXPECT_TRUE(map.GetMainMap().empty());
+        EXPECT_EQ(index->Find(map.NormaliseKey(c.keys[0])), nullptr);
+        expected.clear();
+      }
+    }
+  }
 }
 
 TEST(qxIndexedMapTest, IndexChoice) {
@@ -238,6 +291,27 @@ TEST(qxDataObjectCacheTest, OneSubscriptionPerKey) {
   EXPECT_EQ(script.unsubscribed, 1);
   EXPECT_EQ(script.deleted, 1);
   EXPECT_EQ(cache.EntryCount(), 0u);
+}
+
+// A snapshot's definitions in any order, repeats included, each give one
+// entry holding the last one delivered.
+TEST(qxDataObjectCacheTest, SnapshotInAnyOrder) {
+  Script script;
+  script.products = {Definition("F.FGBL.202609", "a"), Definition("F.FGBL.202606", "b"),
+                     Definition("F.FGBL.202612", "c"), Definition("F.FGBL.202606", "d"),
+                     Definition("F.FGBL", "e"),        Definition("F.FGBL.202609.X", "f")};
+  TestCache cache(script);
+  ASSERT_TRUE(cache.PopulateCache(ID("F.FGBL"), false).IsOK());
+  EXPECT_EQ(cache.EntryCount(), 5u);
+  const std::pair<const char*, const char*> held[] = {{"F.FGBL.202606", "d"}, {"F.FGBL.202609", "a"},
+                                                      {"F.FGBL.202612", "c"}, {"F.FGBL", "e"},
+                                                      {"F.FGBL.202609.X", "f"}};
+  for (const auto& [id, description] : held) {
+    SCOPED_TRACE(id);
+    std::unique_ptr<qxProductDefinition> copy(cache.GetCachedDataObjectCopy(ID(id), false, false));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetDescription(), description);
+  }
 }
 
 TEST(qxDataObjectCacheTest, AFailedKeyIsTriedAgain) {
