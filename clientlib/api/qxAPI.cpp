@@ -209,11 +209,16 @@ qxErrorEnum qxAPI::Destroy() {
     if (!session.created) return qxErrorEnum(QX_ERR_NOT_INITIALISED);
     if (session.loggedIn) (void)Logout();
   }
-  // The cache's subscriptions end before the store closes; the cache takes
-  // its own locks, so the session lock is not held here.
+  {
+    std::lock_guard<std::recursive_mutex> guard(session.mutex);
+    session.store.Close();
+  }
+  // Ending the cache's subscriptions needs nothing of the store; emptying
+  // the cache last frees its many small blocks after the store's large ones,
+  // which spares the allocator merging them. The cache takes its own locks,
+  // so the session lock is not held here.
   qxProductCache::GetInstance().Destroy();
   std::lock_guard<std::recursive_mutex> guard(session.mutex);
-  session.store.Close();
   session.created = false;
   return qxErrorEnum();
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -273,11 +274,15 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
     }
     _subscriptions.clear();
     qxMutexGuard entryGuard(_entryLock);
-    for (auto& entry : _entries.GetMainMap()) delete entry.second;
-    _entries.GetMainMap().clear();
-    _entries.ClearIndexes();
-    _wildcardEntries.GetMainMap().clear();
-    _wildcardEntries.ClearIndexes();
+    // The maps' memory goes back before the entries' many small blocks are
+    // freed: large blocks freed after them would make the allocator merge
+    // every one of them.
+    std::vector<qxDataObjectCacheEntry*> entries;
+    entries.reserve(_entries.GetMainMap().size());
+    for (auto& entry : _entries.GetMainMap()) entries.push_back(entry.second);
+    _entries.Clear();
+    _wildcardEntries.Clear();
+    for (qxDataObjectCacheEntry* entry : entries) delete entry;
   }
 
   virtual std::string GetIndexedMapKey(const Key& key) = 0;
@@ -319,10 +324,12 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
     if (!error.IsOK() || dataObjects.empty()) {
       if (entry != nullptr) static_cast<CacheEntry*>(entry)->OnDataObjectSnapshot(error, nullptr);
     } else {
+      // Where the previous definition went: the next one, in key order, goes right after it.
+      _Positions positions{_entries.GetMainMap().end(), _wildcardEntries.GetMainMap().end()};
       for (const DataObject2* dataObject : dataObjects) {
         if (!ShouldCacheDataObject(dataObject)) continue;
         bool isNew = false;
-        CacheEntry* found = _GetOrCreateCacheEntryByDataObjectKey(dataObject, true, isNew);
+        CacheEntry* found = _GetOrCreateCacheEntryByDataObjectKey(dataObject, true, isNew, positions);
         if (isNew) created.push_back(found);
         found->OnDataObjectSnapshot(error, dataObject);
       }
@@ -442,25 +449,42 @@ class qxDataObjectCacheTemplate : public qxDataObjectCache {
   // With the entry lock held. The key is normalised as Insert stores it, so
   // an update for a known object finds its entry instead of adding another.
   CacheEntry* _GetOrCreateCacheEntryByDataObjectKey(const DataObject2* dataObject, bool create, bool& created) {
+    _Positions positions{_entries.GetMainMap().end(), _wildcardEntries.GetMainMap().end()};
+    return _GetOrCreateCacheEntryByDataObjectKey(dataObject, create, created, positions);
+  }
+
+  // Where the last key went in each map; end when there is none.
+  struct _Positions {
+    typename EntryMap::MainMap::iterator entry;
+    typename EntryMap::MainMap::iterator wildcard;
+  };
+  // The same, the search of each map starting at positions, which are left
+  // where this object's keys are (unchanged when nothing is created).
+  CacheEntry* _GetOrCreateCacheEntryByDataObjectKey(const DataObject2* dataObject, bool create, bool& created,
+                                                    _Positions& positions) {
     created = false;
     // One search of each map: where a key is not found is where it goes.
     std::string key = _entries.NormaliseKey(GetIndexedMapKeyForDataObject(dataObject));
     CacheEntry* entry = nullptr;
-    const auto found = _entries.GetMainMap().lower_bound(key);
-    if (found != _entries.GetMainMap().end() && found->first == key && found->second != nullptr) {
+    const auto found = _entries.LowerBound(key, positions.entry);
+    if (found != _entries.GetMainMap().end() && std::string_view(found->first) == key && found->second != nullptr) {
       entry = static_cast<CacheEntry*>(found->second);
+      positions.entry = found;
     } else {
       if (!create) return nullptr;
       entry = CreateCacheEntryInstance();
       entry->SetOwningCache(this);
       entry->OnInstanceCreated(this);
-      _entries.InsertNormalised(std::move(key), entry, found);
+      positions.entry = _entries.InsertNormalised(std::move(key), entry, found);
       created = true;
     }
     std::string wildcardKey = _wildcardEntries.NormaliseKey(GetWildcardMapKeyForDataObject(dataObject));
-    const auto wildcard = _wildcardEntries.GetMainMap().lower_bound(wildcardKey);
-    if (wildcard == _wildcardEntries.GetMainMap().end() || wildcard->first != wildcardKey || wildcard->second == nullptr)
-      _wildcardEntries.InsertNormalised(std::move(wildcardKey), entry, wildcard);
+    const auto wildcard = _wildcardEntries.LowerBound(wildcardKey, positions.wildcard);
+    if (wildcard == _wildcardEntries.GetMainMap().end() || std::string_view(wildcard->first) != wildcardKey ||
+        wildcard->second == nullptr)
+      positions.wildcard = _wildcardEntries.InsertNormalised(std::move(wildcardKey), entry, wildcard);
+    else
+      positions.wildcard = wildcard;
     return entry;
   }
 

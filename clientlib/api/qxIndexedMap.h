@@ -1,11 +1,16 @@
 // qxIndexedMap: values by keys of separator-joined parts, where "*" stands for
 // any part. Keys are normalised to a fixed number of levels; lookups with
 // wildcards go through an index when one serves the key's concrete levels.
+// The keys and the nodes of the map and its indexes come from the map's own
+// pool: a cache files thousands of small keys, and emptying the map hands
+// the pool's memory back at once instead of block by block.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +19,13 @@
 template <typename V, char SEPARATOR>
 class qxIndexedMap {
  public:
+  // Orders keys of either string type by their characters.
+  struct qxKeyLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a < b; }
+  };
+  using MainMap = std::pmr::map<std::pmr::string, V*, qxKeyLess>;
+
   // Something done to each value found; setting _stop ends the walk.
   class qxIndexedMapAction {
    public:
@@ -31,14 +43,18 @@ class qxIndexedMap {
     // normalisedKey is the map's own stored key, which outlives the index's
     // entry (the map clears its indexes whenever it drops keys): an index
     // may refer to it instead of copying it.
-    virtual void Add(const std::string& normalisedKey, V* value) = 0;
+    virtual void Add(std::string_view normalisedKey, V* value) = 0;
     virtual void Clear() = 0;
     // Executes the action on every value whose key matches normalisedKey.
     virtual void ForEach(const std::string& normalisedKey, uint32_t coverage, qxIndexedMapAction& action) = 0;
     uint32_t GetLevelMask() const { return _levelMask; }
+    // Where the index takes its nodes from: the map sets its own pool when
+    // the index is added, before the index holds anything.
+    void SetMemoryResource(std::pmr::memory_resource* resource) { _resource = resource; }
 
    protected:
     uint32_t _levelMask;
+    std::pmr::memory_resource* _resource = std::pmr::get_default_resource();
   };
 
   // The plain index: values grouped by the parts of its levels.
@@ -46,19 +62,29 @@ class qxIndexedMap {
    public:
     qxIndexedMapPartsIndex(uint32_t levelMask, bool preferred = false)
         : qxIndexedMapIndex(levelMask), _preferred(preferred) {}
+    qxIndexedMapPartsIndex(const qxIndexedMapPartsIndex&) = delete;
+    qxIndexedMapPartsIndex& operator=(const qxIndexedMapPartsIndex&) = delete;
     bool IsPreferred() const override { return _preferred; }
-    void Add(const std::string& normalisedKey, V* value) override {
+    void Add(std::string_view normalisedKey, V* value) override {
       bool concrete = true;
-      _buckets[_IndexKey(normalisedKey, concrete)][std::string_view(normalisedKey)] = value;
+      std::string indexKey = _IndexKey(normalisedKey, concrete);
+      // Values come in groups (a snapshot's are of one type and name): the
+      // group of the last one is tried first.
+      if (_lastBucket == _buckets.end() || _lastBucket->first != indexKey)
+        _lastBucket = _buckets.try_emplace(std::move(indexKey), this->_resource).first;
+      _lastBucket->second.insert_or_assign(normalisedKey, value);
     }
-    void Clear() override { _buckets.clear(); }
+    void Clear() override {
+      _buckets.clear();
+      _lastBucket = _buckets.end();
+    }
     // The value held under exactly normalisedKey, or null: a lookup in one
     // small group instead of the whole main map.
-    V* Find(const std::string& normalisedKey) const {
+    V* Find(std::string_view normalisedKey) const {
       bool concrete = true;
       const auto bucket = _buckets.find(_IndexKey(normalisedKey, concrete));
       if (bucket == _buckets.end()) return nullptr;
-      const auto found = bucket->second.find(std::string_view(normalisedKey));
+      const auto found = bucket->second.find(normalisedKey);
       return found != bucket->second.end() ? found->second : nullptr;
     }
     void ForEach(const std::string& normalisedKey, uint32_t /*coverage*/, qxIndexedMapAction& action) override {
@@ -79,7 +105,7 @@ class qxIndexedMap {
    private:
     // The parts of this index's levels, each followed by the separator;
     // concrete is cleared when one of them is "*".
-    std::string _IndexKey(const std::string& normalisedKey, bool& concrete) const {
+    std::string _IndexKey(std::string_view normalisedKey, bool& concrete) const {
       std::string key;
       _ForEachPart(normalisedKey, [&](size_t i, std::string_view part) {
         if (i >= 32) return false;
@@ -92,7 +118,8 @@ class qxIndexedMap {
       });
       return key;
     }
-    static void _Walk(std::map<std::string_view, V*>& values, const std::string& pattern, qxIndexedMapAction& action) {
+    using Bucket = std::pmr::map<std::string_view, V*>;
+    static void _Walk(Bucket& values, const std::string& pattern, qxIndexedMapAction& action) {
       for (auto& entry : values) {
         if (action._stop) return;
         if (KeyMatch(pattern, entry.first)) action.Execute(entry.second);
@@ -100,11 +127,13 @@ class qxIndexedMap {
     }
 
     bool _preferred;
-    std::map<std::string, std::map<std::string_view, V*>> _buckets;  // keys: the map's stored keys
+    std::map<std::string, Bucket> _buckets;  // keys: the map's stored keys
+    typename std::map<std::string, Bucket>::iterator _lastBucket = _buckets.end();
   };
 
-  explicit qxIndexedMap(size_t levels) : _levels(levels) {}
+  explicit qxIndexedMap(size_t levels) : _mainMap(&_pool), _levels(levels) {}
   ~qxIndexedMap() {
+    // Before the pool goes: the indexes hold nodes from it.
     for (qxIndexedMapIndex* index : _indexes) delete index;
   }
   qxIndexedMap(const qxIndexedMap&) = delete;
@@ -191,12 +220,44 @@ class qxIndexedMap {
   // Insert for a key that NormaliseKey gave, which the map takes over. The
   // hint is where the key goes (the main map's lower_bound of it), which
   // spares a second search; any other hint costs only that search.
-  void InsertNormalised(std::string&& normalisedKey, V* value) {
-    InsertNormalised(std::move(normalisedKey), value, _mainMap.end());
+  // Returns where the key is held.
+  typename MainMap::iterator InsertNormalised(std::string&& normalisedKey, V* value) {
+    return InsertNormalised(std::move(normalisedKey), value, _mainMap.lower_bound(normalisedKey));
   }
-  void InsertNormalised(std::string&& normalisedKey, V* value, typename std::map<std::string, V*>::const_iterator hint) {
-    const auto stored = _mainMap.insert_or_assign(hint, std::move(normalisedKey), value);
+  typename MainMap::iterator InsertNormalised(std::string&& normalisedKey, V* value,
+                                              typename MainMap::const_iterator hint) {
+    const std::string_view key(normalisedKey);
+    auto stored = _mainMap.end();
+    if (hint != _mainMap.end() && std::string_view(hint->first) == key) {
+      stored = _mainMap.erase(hint, hint);  // the same element, writable
+      stored->second = value;
+    } else {
+      // The key goes right before the hint when the hint is its lower_bound;
+      // else a search, so that a key already held makes no node of the pool.
+      const bool before = hint == _mainMap.end() || key < std::string_view(hint->first);
+      const bool after = hint == _mainMap.begin() || std::string_view(std::prev(hint)->first) < key;
+      stored = before && after ? _mainMap.erase(hint, hint) : _mainMap.lower_bound(key);
+      if (stored != _mainMap.end() && std::string_view(stored->first) == key) {
+        stored->second = value;
+      } else {
+        stored = _mainMap.emplace_hint(stored, std::piecewise_construct, std::forward_as_tuple(key),
+                                       std::forward_as_tuple(value));
+      }
+    }
     for (qxIndexedMapIndex* index : _indexes) index->Add(stored->first, value);
+    return stored;
+  }
+
+  // The main map's lower_bound of key. When key goes right after previous (a
+  // position of this map, or end), two comparisons find it instead of a
+  // search of the whole tree: keys handed over in order, as a snapshot
+  // delivers them, land one after the other.
+  typename MainMap::iterator LowerBound(std::string_view key, typename MainMap::iterator previous) {
+    if (previous != _mainMap.end() && std::string_view(previous->first) < key) {
+      const auto next = std::next(previous);
+      if (next == _mainMap.end() || !(std::string_view(next->first) < key)) return next;
+    }
+    return _mainMap.lower_bound(key);
   }
 
   void ForEach(const std::string& key, qxIndexedMapAction& action) {
@@ -257,16 +318,24 @@ class qxIndexedMap {
 
   // Takes ownership of the index; values already held are added to it.
   void AddIndex(qxIndexedMapIndex* index) {
+    index->SetMemoryResource(&_pool);
     _indexes.push_back(index);
     for (auto& entry : _mainMap) index->Add(entry.first, entry.second);
   }
   // The index stays its owner's (usually also in the indexes list).
   void AddSubsetIndex(qxIndexedMapIndex* index) { _subsetIndexes.push_back(index); }
 
-  std::map<std::string, V*>& GetMainMap() { return _mainMap; }
-  const std::map<std::string, V*>& GetMainMap() const { return _mainMap; }
+  MainMap& GetMainMap() { return _mainMap; }
+  const MainMap& GetMainMap() const { return _mainMap; }
   void ClearIndexes() {
     for (qxIndexedMapIndex* index : _indexes) index->Clear();
+  }
+  // Drops every key and value (the values are not deleted) and hands the
+  // pool's memory back.
+  void Clear() {
+    ClearIndexes();
+    _mainMap.clear();
+    _pool.release();
   }
 
  private:
@@ -299,7 +368,8 @@ class qxIndexedMap {
     return partLength != 0 && parts == _levels;
   }
 
-  std::map<std::string, V*> _mainMap;
+  std::pmr::unsynchronized_pool_resource _pool;  // keys and nodes; declared before their users
+  MainMap _mainMap;
   std::list<qxIndexedMapIndex*> _indexes;         // owned
   std::list<qxIndexedMapIndex*> _subsetIndexes;  // not owned
   size_t _levels;

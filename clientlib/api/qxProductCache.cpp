@@ -106,8 +106,7 @@ qxProductCache& qxProductCache::GetInstance() {
 
 qxProductCache::qxProductCache() {
   // Type and name are what subscriptions and most lookups give.
-  _typeAndName = new EntryMap::qxIndexedMapPartsIndex(0x3, true);
-  _entries.AddIndex(_typeAndName);
+  _entries.AddIndex(new EntryMap::qxIndexedMapPartsIndex(0x3, true));
 }
 
 qxProductCache::~qxProductCache() = default;
@@ -143,10 +142,11 @@ bool qxProductCache::HasMatchingProductDefinition(const qxGenericProductID& prod
   const std::string key = _entries.NormaliseKey(productID.GetAsIndexedMapKey());
   qxMutexGuard guard(_entryLock);
   // A key matches itself, so an entry held under the very key answers at
-  // once; only otherwise are the other entries it matches looked at. The
-  // type and name index holds every entry, in groups of one type and name.
-  const qxDataObjectCacheEntry* exact = _typeAndName->Find(key);
-  if (exact != nullptr && dynamic_cast<const qxProductDefinition*>(exact->GetDataObject()) != nullptr) return true;
+  // once; only otherwise are the other entries it matches looked at.
+  const auto held = _entries.GetMainMap().find(key);
+  const qxDataObjectCacheEntry* exact = held != _entries.GetMainMap().end() ? held->second : nullptr;
+  // This cache's entries hold nothing but product definitions.
+  if (exact != nullptr && exact->GetDataObject() != nullptr) return true;
   FirstMatchAction action;
   _entries.ForEach(key, action);
   return action.found;

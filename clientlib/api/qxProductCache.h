@@ -47,7 +47,4 @@ class QX_CLIENT_API qxProductCache : public qxProductBasedCache<qxProductDefinit
 
   qxProductCache();
   ~qxProductCache() override;
-
- private:
-  EntryMap::qxIndexedMapPartsIndex* _typeAndName;  // owned by the entries map
 };
