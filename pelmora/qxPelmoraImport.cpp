@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <memory_resource>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "qxCSVFileReader.h"
@@ -68,14 +70,24 @@ struct qxProductCheck {
   bool settled = false;
   // What a row naming this product appends to its reason.
   std::string reason;
+  // The product's type and name, by which the cache subscribes.
+  std::string group;
 };
+
+// By product column text. The checks are looked up for every row in no
+// particular order, so they are held side by side in a pool of their own
+// rather than spread among the rows' and the cache's blocks.
+using qxProductChecks = std::pmr::unordered_map<std::string, qxProductCheck>;
 
 // What every row check needs besides the row.
 struct qxImportContext {
   const std::set<uint32_t>* validIDs = nullptr;
   bool disableProductValidation = false;
   // By product column text.
-  std::unordered_map<std::string, qxProductCheck>* productChecks = nullptr;
+  qxProductChecks* productChecks = nullptr;
+  // Types and names the cache was populated with in this import: populating
+  // one again answers success and does nothing, so it is not asked again.
+  std::unordered_set<std::string>* populatedGroups = nullptr;
 };
 
 // Column 0: the ID variable takes the parsed value (it keeps 0 when the text
@@ -110,6 +122,7 @@ void CheckProduct(const std::string& text, const qxImportContext& context, qxLim
       const bool validate = !context.disableProductValidation && !productType.IsUndefined() &&
                             !productType.IsNoChange() && !name.empty() && name != "*";
       check.settled = !validate;
+      if (validate) check.group = std::to_string(productType.GetValue()) + '.' + name;
     }
   }
   if (!check.productID) {
@@ -118,7 +131,11 @@ void CheckProduct(const std::string& text, const qxImportContext& context, qxLim
   }
   if (!check.settled) {
     qxProductCache& cache = qxProductCache::GetInstance();
-    const qxErrorEnum populated = cache.PopulateCache(*check.productID, false);
+    qxErrorEnum populated;
+    if (context.populatedGroups->count(check.group) == 0) {
+      populated = cache.PopulateCache(*check.productID, false);
+      if (populated.IsOK()) context.populatedGroups->insert(check.group);
+    }
     if (!populated.IsOK()) {
       reason += "Failed to populate product cache (" + populated.GetAsString() + "), ";
     } else {
@@ -431,11 +448,14 @@ void qxPelmoraApplication::ImportLimits() {
     return;
   }
 
-  std::unordered_map<std::string, qxProductCheck> productChecks;
+  std::pmr::monotonic_buffer_resource productCheckPool;
+  qxProductChecks productChecks(&productCheckPool);
   qxImportContext context;
   context.validIDs = &validIDs;
   context.disableProductValidation = disableProductValidation;
   context.productChecks = &productChecks;
+  std::unordered_set<std::string> populatedGroups;
+  context.populatedGroups = &populatedGroups;
   bool allStored;
   if (account) {
     allStored = ImportRows<qxAccountKind>(reader, context, simulate);
@@ -457,11 +477,13 @@ template <typename KindT>
 std::string CheckOneRow(const qxCSVFileRow& row, const std::set<uint32_t>& validIDs, bool validateProducts,
                         typename KindT::Limit& limit, uint32_t& id) {
   // Each call checks its product afresh, as the first row naming it would.
-  std::unordered_map<std::string, qxProductCheck> productChecks;
+  qxProductChecks productChecks;
   qxImportContext context;
   context.validIDs = &validIDs;
   context.disableProductValidation = !validateProducts;
   context.productChecks = &productChecks;
+  std::unordered_set<std::string> populatedGroups;
+  context.populatedGroups = &populatedGroups;
   std::string reason;
   id = 0;
   KindT::CheckRow(row, context, limit, id, reason);

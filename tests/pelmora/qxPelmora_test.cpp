@@ -411,19 +411,22 @@ TEST_F(PelmoraTest, DisabledProductValidationAcceptsUnknownProducts) {
 }
 
 // A product named by several rows is checked once, and every row naming it
-// gets the same answer.
+// gets the same answer; a product of a type and name already populated is
+// still looked up on its own.
 TEST_F(PelmoraTest, RepeatedProductsGetTheSameCheckOnEveryRow) {
   const std::string tail = ",SIMPLE,QX_LIMIT_WILDCARD_AGGREGATION_CUMULATIVE";
   const std::string file = LocalFile("repeated_products.csv", "21,FUT-DESK-A,F.NOSUCH.202606,1,1" + tail + "\n" +
                                                                   "21,FUT-DESK-A,F.FGBL.202606,1,1" + tail + "\n" +
                                                                   "21,FUT-DESK-A,F.NOSUCH.202606,2,2" + tail + "\n" +
-                                                                  "21,FUT-DESK-A,F.FGBL.202606,2,2" + tail + "\n");
+                                                                  "21,FUT-DESK-A,F.FGBL.202606,2,2" + tail + "\n" +
+                                                                  "21,FUT-DESK-A,F.FGBL.209912,3,3" + tail + "\n");
   const qxProcessResult result = Run({"-import", "-account", "-file", file, "-simulate"});
   EXPECT_EQ(result.out, "Running in simulation mode...\n"
                         "21,FUT-DESK-A,F.NOSUCH.202606,1,1" + tail + ",FAILED,Invalid product, \n" +
                         "21,FUT-DESK-A,F.FGBL.202606,1,1" + tail + ",FAILED,\n" +
                         "21,FUT-DESK-A,F.NOSUCH.202606,2,2" + tail + ",FAILED,Invalid product, \n" +
-                        "21,FUT-DESK-A,F.FGBL.202606,2,2" + tail + ",FAILED,\n");
+                        "21,FUT-DESK-A,F.FGBL.202606,2,2" + tail + ",FAILED,\n" +
+                        "21,FUT-DESK-A,F.FGBL.209912,3,3" + tail + ",FAILED,Invalid product, \n");
 }
 
 TEST_F(PelmoraTest, RejectedUpdateMarksOnlyTheFirstRejectedKeysRows) {
