@@ -6,10 +6,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <system_error>
-#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
