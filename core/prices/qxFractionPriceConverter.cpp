@@ -38,6 +38,47 @@ double PowerOfTen(unsigned int places) {
   return p;
 }
 
+// The reading both fraction families share: whole digits, at most one
+// separator (the converter judges how many digits may follow it), then the
+// fraction digits by their place after it. classify(position, digit,
+// negative, separator) reads the byte at position; fraction(place, digit,
+// accumulator, value) takes the digit at that place. False when any step
+// refuses or the value cannot be stored.
+template <typename Converter, typename Classify, typename Fraction>
+bool ReadFractionText(Converter& converter, const std::string& text, Classify classify, Fraction fraction,
+                      double& value, bool& negative) {
+  bool ok = text.size() <= kMaxTextLength;
+  value = 0.0;
+  negative = false;
+  uint64_t whole = 0;
+  uint16_t accumulator = 0;
+  uint16_t separatorPosition = kNoSeparator;
+  const uint16_t length = ok ? static_cast<uint16_t>(text.size()) : 0;
+  for (uint16_t i = 0; ok && i < length; ++i) {
+    uint16_t digit = 0;
+    bool separator = false;
+    ok = classify(i, digit, negative, separator);
+    if (!ok) break;
+    if (separator) {
+      if (separatorPosition != kNoSeparator) {
+        ok = false;
+      } else {
+        separatorPosition = i;
+        ok = converter.IsValidFractionLength(static_cast<uint16_t>(length - i - 1));
+      }
+    } else if (separatorPosition == kNoSeparator) {
+      AddWholeDigit(digit, whole, value);
+    } else {
+      ok = fraction(i - separatorPosition, digit, accumulator, value);
+    }
+  }
+  if (ok) {
+    converter.EndParse(accumulator, value);
+    ok = IsStorable(value);
+  }
+  return ok;
+}
+
 }  // namespace
 
 // ---- building blocks ---------------------------------------------------------
@@ -172,53 +213,26 @@ bool qxFractionPriceConverter::ClassifyChar(const char* character, const uint16_
 bool qxFractionPriceConverter::SetPriceFromString(const std::string& text) {
   BeginParse(text);
   if (text.empty() || !_minimumTick.IsValid()) return false;
-  bool ok = text.size() <= kMaxTextLength;
-
-  double value = 0.0;
-  uint64_t whole = 0;
-  bool negative = false;
-  uint16_t accumulator = 0;
-  uint16_t separatorPosition = kNoSeparator;
-  const uint16_t length = ok ? static_cast<uint16_t>(text.size()) : 0;
-  for (uint16_t i = 0; ok && i < length; ++i) {
-    uint16_t digit = 0;
-    bool separator = false;
-    ok = ClassifyChar(&text[i], i, digit, negative, separator);
-    if (!ok) break;
-    if (separator) {
-      if (separatorPosition != kNoSeparator) {
-        ok = false;
-      } else {
-        separatorPosition = i;
-        ok = IsValidFractionLength(static_cast<uint16_t>(length - i - 1));
-      }
-    } else if (separatorPosition == kNoSeparator) {
-      AddWholeDigit(digit, whole, value);
-    } else {
-      switch (i - separatorPosition) {
-        case 1:
-          ok = ParseFraction1Digit(digit, accumulator, value);
-          break;
-        case 2:
-          ok = ParseFraction2Digits(digit, accumulator, value);
-          break;
-        case 3:
-          ok = ParseFraction3Digits(digit, accumulator, value);
-          break;
-        case 4:
-          ok = ParseFraction4Digits(digit, accumulator, value);
-          break;
-        default:
-          ok = false;
-          break;
-      }
+  const auto classify = [&](uint16_t i, uint16_t& digit, bool& negative, bool& separator) {
+    return ClassifyChar(&text[i], i, digit, negative, separator);
+  };
+  const auto fraction = [&](int place, uint16_t digit, uint16_t& accumulator, double& value) {
+    switch (place) {
+      case 1:
+        return ParseFraction1Digit(digit, accumulator, value);
+      case 2:
+        return ParseFraction2Digits(digit, accumulator, value);
+      case 3:
+        return ParseFraction3Digits(digit, accumulator, value);
+      case 4:
+        return ParseFraction4Digits(digit, accumulator, value);
+      default:
+        return false;
     }
-  }
-  if (ok) {
-    EndParse(accumulator, value);
-    ok = IsStorable(value);
-  }
-  if (!ok) {
+  };
+  double value = 0.0;
+  bool negative = false;
+  if (!ReadFractionText(*this, text, classify, fraction, value, negative)) {
     _price.SetNull();
     return false;
   }
@@ -246,69 +260,41 @@ void qxModifiedFractionPriceConverter::EndParse(uint16_t& /*accumulator*/, doubl
 bool qxModifiedFractionPriceConverter::SetPriceFromString(const std::string& text) {
   BeginParse(text);
   if (text.empty() || !_minimumTick.IsValid()) return false;
-  bool ok = text.size() <= kMaxTextLength;
-
-  double value = 0.0;
-  uint64_t whole = 0;
-  bool negative = false;
-  uint16_t accumulator = 0;
-  uint16_t separatorPosition = kNoSeparator;
-  const uint16_t length = ok ? static_cast<uint16_t>(text.size()) : 0;
-  for (uint16_t i = 0; ok && i < length; ++i) {
+  // '-' first is the sign, later only a separator when it is the notation's;
+  // '+' is an eighth of 5 and ' ' one of 0.
+  const auto classify = [&](uint16_t i, uint16_t& digit, bool& negative, bool& separator) {
     const char c = text[i];
-    uint16_t digit = 0;
-    bool separator = false;
     if (c >= '0' && c <= '9') {
       digit = static_cast<uint16_t>(c - '0');
     } else if (c == '-' && i == 0) {
       negative = true;
     } else if (c == '-') {
-      if (_separator == '-') {
-        separator = true;
-      } else {
-        ok = false;
-      }
+      if (_separator != '-') return false;
+      separator = true;
     } else if (c == _separator) {
       separator = true;
     } else if (c == '+') {
       digit = 5;
-    } else if (c == ' ') {
-      digit = 0;
-    } else {
-      ok = false;
+    } else if (c != ' ') {
+      return false;
     }
-    if (!ok) break;
-    if (separator) {
-      if (separatorPosition != kNoSeparator) {
-        ok = false;
-      } else {
-        separatorPosition = i;
-        ok = IsValidFractionLength(static_cast<uint16_t>(length - i - 1));
-      }
-    } else if (separatorPosition == kNoSeparator) {
-      AddWholeDigit(digit, whole, value);
-    } else {
-      switch (i - separatorPosition) {
-        case 1:
-          ok = ParseFraction1Digit(digit, accumulator, value);
-          break;
-        case 2:
-          ok = ParseFraction2Digits(digit, accumulator, value);
-          break;
-        case 3:
-          ok = ParseFraction3Digits(digit, accumulator, value);
-          break;
-        default:
-          ok = false;
-          break;
-      }
+    return true;
+  };
+  const auto fraction = [&](int place, uint16_t digit, uint16_t& accumulator, double& value) {
+    switch (place) {
+      case 1:
+        return ParseFraction1Digit(digit, accumulator, value);
+      case 2:
+        return ParseFraction2Digits(digit, accumulator, value);
+      case 3:
+        return ParseFraction3Digits(digit, accumulator, value);
+      default:
+        return false;
     }
-  }
-  if (ok) {
-    EndParse(accumulator, value);
-    ok = IsStorable(value);
-  }
-  if (!ok) {
+  };
+  double value = 0.0;
+  bool negative = false;
+  if (!ReadFractionText(*this, text, classify, fraction, value, negative)) {
     _price.SetNull();
     return false;
   }
