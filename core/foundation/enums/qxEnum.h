@@ -113,17 +113,8 @@ class QX_CORE_API qxEnum {
   static std::map<uint32_t, std::pair<std::string, std::string>>& _Map();
 };
 
-// The shape every enumeration class has; its bounds and class-name text come
-// from the class table, its members are defined with QX_ENUM_DEFINE.
-#define QX_ENUM_PATTERN(X)                                                     \
- public:                                                                       \
-  X() {}                                                                       \
-  X(qxEnumValue value);                                                        \
-  X(const X& other);                                                           \
-  const X& operator=(qxEnumValue value);                                       \
-  const X& operator=(const X& other);                                          \
-  bool operator==(const X& other) const;                                       \
-  bool operator!=(const X& other) const;                                       \
+// The members both shapes below declare alike.
+#define QX_ENUM_PATTERN_COMMON                                                 \
   using qxEnum::operator==;                                                    \
   using qxEnum::operator!=;                                                    \
   std::string GetClassNameA() const override;                                  \
@@ -138,6 +129,19 @@ class QX_CORE_API qxEnum {
                                                                                \
  public:
 
+// The shape every enumeration class has; its bounds and class-name text come
+// from the class table, its members are defined with QX_ENUM_DEFINE.
+#define QX_ENUM_PATTERN(X)                                                     \
+ public:                                                                       \
+  X() {}                                                                       \
+  X(qxEnumValue value);                                                        \
+  X(const X& other);                                                           \
+  const X& operator=(qxEnumValue value);                                       \
+  const X& operator=(const X& other);                                          \
+  bool operator==(const X& other) const;                                       \
+  bool operator!=(const X& other) const;                                       \
+  QX_ENUM_PATTERN_COMMON
+
 // The same shape for the classes whose members other deliverables compile in:
 // everything but the three virtual members is defined in the header.
 #define QX_ENUM_PATTERN_INLINE(X, MINVALUE, MAXVALUE)                          \
@@ -149,19 +153,7 @@ class QX_CORE_API qxEnum {
   const X& operator=(const X& other) { _value = other._value; return *this; }  \
   bool operator==(const X& other) const { return _value == other._value; }     \
   bool operator!=(const X& other) const { return _value != other._value; }     \
-  using qxEnum::operator==;                                                    \
-  using qxEnum::operator!=;                                                    \
-  std::string GetClassNameA() const override;                                  \
-                                                                               \
- protected:                                                                    \
-  uint32_t _MinValue() const override;                                         \
-  uint32_t _MaxValue() const override;                                         \
-                                                                               \
- private:                                                                      \
-  static bool _RegisterValues();                                               \
-  static bool _registered;                                                     \
-                                                                               \
- public:
+  QX_ENUM_PATTERN_COMMON
 
 // Holds an enumerator of any class but the error codes; registers nothing.
 class QX_CORE_API qxGenericEnum : public qxEnum {
