@@ -107,13 +107,6 @@ bool qxFractionText::_AppendWholePart(const double& price, std::string& text, co
   return hasFraction;
 }
 
-void qxFractionText::_AppendCarriedWholePart(const double& price, std::string& text, const char& separator) {
-  int64_t whole = static_cast<int64_t>(price);
-  whole += price < 0.0 ? -1 : 1;
-  text = qxStringHelper::GetAsString(whole);
-  text += separator;
-}
-
 uint16_t qxFractionText::_RoundNumerator(const double& price, const uint32_t& denominator) {
   const double a = std::fabs(price);
   const double f = a - static_cast<double>(static_cast<uint64_t>(a));

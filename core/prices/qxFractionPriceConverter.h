@@ -21,10 +21,6 @@ class qxFractionText {
   // negative price above -1) and the separator. A fraction within 1e-8 of a
   // whole unit moves to that unit. Answers whether a fraction remains.
   static bool _AppendWholePart(const double& price, std::string& text, const char& separator);
-  // Replaces text with the whole part one unit further from zero than the
-  // truncated price, and the separator: the carry of a fraction that rounds up
-  // to a whole unit.
-  static void _AppendCarriedWholePart(const double& price, std::string& text, const char& separator);
   // The fraction of |price| in steps of 1/denominator, rounded to the nearest
   // step (an exact half down); may equal the denominator.
   static uint16_t _RoundNumerator(const double& price, const uint32_t& denominator);

@@ -31,24 +31,20 @@ bool BeginText(const qxDoubleValueWrapper& price, std::string& text) {
 }
 
 // The whole part and the separator, then the numerator and sub-numerator of a
-// two-level notation. A sub-step count that rounds up to a whole step is
-// carried into the numerator, and a numerator that reaches the denominator
-// into the whole part, so the text never reads back as another price.
+// two-level notation. Nothing is carried: a price off the grid whose
+// remainder rounds up to a whole step keeps its numerator, and the
+// sub-numerator may reach subDenominator / denominator; each notation writes
+// that as its top sub-step.
 void WholeAndSplit(const double& price, uint16_t denominator, uint16_t subDenominator, char separator,
-                   bool carrySubStep, std::string& text, uint16_t& numerator, uint16_t& subNumerator) {
+                   std::string& text, uint16_t& numerator, uint16_t& subNumerator) {
   numerator = 0;
   subNumerator = 0;
   if (!qxFractionText::_AppendWholePart(price, text, separator)) return;
   qxFractionText::_SplitFraction(price, denominator, subDenominator, numerator, subNumerator);
-  if (carrySubStep && subNumerator >= subDenominator / denominator) {
-    subNumerator = 0;
-    ++numerator;
-  }
-  if (numerator >= denominator) {
-    numerator = 0;
-    qxFractionText::_AppendCarriedWholePart(price, text, separator);
-  }
 }
+
+// A sub-numerator held to the last of count sub-step characters.
+uint16_t AtMost(uint16_t subNumerator, uint16_t last) { return subNumerator < last ? subNumerator : last; }
 
 // The whole part and the separator, then the numerator rounded to 1/denominator.
 uint16_t WholeAndRound(const double& price, uint32_t denominator, std::string& text) {
@@ -325,9 +321,9 @@ const std::string& qxFraction40thsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 10, 40, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 10, 40, '-', _priceText, n, s);
     _priceText += qxStringHelper::GetAsString(n);
-    _priceText += kQuarters0257[s < 3 ? s : 3];
+    _priceText += kQuarters0257[AtMost(s, 3)];
   }
   return _priceText;
 }
@@ -409,7 +405,7 @@ const std::string& qxFractionHalf32ndsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 64, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 64, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
     _priceText += s != 0 ? '5' : '0';
   }
@@ -443,9 +439,9 @@ const std::string& qxFractionQuarter32ndsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 128, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 128, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += kQuarters0257[s < 3 ? s : 3];
+    _priceText += kQuarters0257[AtMost(s, 3)];
   }
   return _priceText;
 }
@@ -477,7 +473,7 @@ const std::string& qxFractionHalf64thsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 64, 128, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 64, 128, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
     _priceText += s != 0 ? '5' : '0';
   }
@@ -547,10 +543,10 @@ const std::string& qxFractionTenth32ndsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    // The tenth digit stops at 9 instead of carrying ("101-319" for 101.999).
-    WholeAndSplit(_price.GetValue(), 32, 320, '-', false, _priceText, n, s);
+    // The tenth digit stops at 9 ("101-319" for 101.999).
+    WholeAndSplit(_price.GetValue(), 32, 320, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += static_cast<char>('0' + (s < 9 ? s : 9));
+    _priceText += static_cast<char>('0' + AtMost(s, 9));
   }
   return _priceText;
 }
@@ -581,9 +577,9 @@ const std::string& qxFractionEighth32ndsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 256, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 256, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += static_cast<char>('0' + s);
+    _priceText += static_cast<char>('0' + AtMost(s, 7));
   }
   return _priceText;
 }
@@ -615,9 +611,9 @@ const std::string& qxFractionModifiedEighth32ndsTickPriceConverter::GetPriceText
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 256, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 256, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += kEighthsModified[s];
+    _priceText += kEighthsModified[AtMost(s, 7)];
   }
   return _priceText;
 }
@@ -650,9 +646,9 @@ const std::string& qxFractionModifiedEighth32ndsAltTickPriceConverter::GetPriceT
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 256, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 256, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += kEighthsAlt[s];
+    _priceText += kEighthsAlt[AtMost(s, 7)];
   }
   return _priceText;
 }
@@ -711,7 +707,7 @@ const std::string& qxFractionSixteenth32ndsTickPriceConverter::GetPriceText() {
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 512, '-', true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 512, '-', _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
     qxFractionText::_AppendTwoDigits(_priceText, s);
   }
@@ -759,7 +755,7 @@ const std::string& qxFractionModifiedHalf32ndsTickPriceConverter::GetPriceText()
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 64, _separator, true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 64, _separator, _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
     _priceText += s != 0 ? '+' : ' ';
   }
@@ -805,9 +801,9 @@ const std::string& qxFractionModifiedQuarter32ndsTickPriceConverter::GetPriceTex
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 32, 128, _separator, true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 32, 128, _separator, _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += kQuartersModified[s < 3 ? s : 3];
+    _priceText += kQuartersModified[AtMost(s, 3)];
   }
   return _priceText;
 }
@@ -852,9 +848,9 @@ const std::string& qxFractionModifiedQuarter100thsTickPriceConverter::GetPriceTe
   if (BeginText(_price, _priceText)) {
     uint16_t n = 0;
     uint16_t s = 0;
-    WholeAndSplit(_price.GetValue(), 100, 400, _separator, true, _priceText, n, s);
+    WholeAndSplit(_price.GetValue(), 100, 400, _separator, _priceText, n, s);
     qxFractionText::_AppendTwoDigits(_priceText, n);
-    _priceText += kQuartersModified[s < 3 ? s : 3];
+    _priceText += kQuartersModified[AtMost(s, 3)];
   }
   return _priceText;
 }

@@ -1,9 +1,10 @@
 // The 25 fraction price notations, one class each; qxPriceConverterHelper
 // makes them by price format. Each fixes its denominators (and so its minimum
 // tick), the characters it reads after the separator and the text it writes.
-// A fraction that rounds up to a whole step is carried into the numerator and
-// the whole part, except in the notations whose texts keep the full
-// denominator ("101-32" in 32nds) or cap the last digit (tenths of a 32nd).
+// Nothing is carried: a one-level fraction that rounds up to a whole unit
+// keeps the full denominator ("101-32" in 32nds), and a sub-step that rounds
+// up to the next numerator is written as the notation's top sub-step
+// ("101-317" for 101.999 in quarter 32nds; tenths of a 32nd stop at 9).
 #pragma once
 
 #include <cstdint>

@@ -169,24 +169,6 @@ TEST(qxFractionPriceConverterTest, TextsOfTheWorkedExamples) {
       // ...and tenths of a 32nd stop at 9.
       {QX_PRICE_FORMAT_FRACTION_TENTH_32NDS_TICK, 101.999, "101-319"},
       {QX_PRICE_FORMAT_FRACTION_TENTH_32NDS_TICK, 101.03, "101-009"},
-      // A sub-step that rounds up to a whole step carries into the numerator
-      // and the whole part.
-      {QX_PRICE_FORMAT_FRACTION_HALF_32NDS_TICK, 101.999, "102-000"},
-      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, 101.999, "102-000"},
-      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, -101.999, "-102-000"},
-      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, -0.999, "-1-000"},
-      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, 101.499, "101-160"},
-      {QX_PRICE_FORMAT_FRACTION_HALF_64THS_TICK, 101.999, "102-000"},
-      {QX_PRICE_FORMAT_FRACTION_EIGHTH_32NDS_TICK, 101.999, "102-000"},
-      {QX_PRICE_FORMAT_FRACTION_EIGHTH_32NDS_TICK, 101.995, "101-317"},
-      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK, 101.999, "102-000"},
-      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK_ALT, 101.999, "102-00 "},
-      {QX_PRICE_FORMAT_FRACTION_SIXTEENTH_32NDS_TICK, 101.9995, "102-0000"},
-      {QX_PRICE_FORMAT_FRACTION_SIXTEENTH_32NDS_TICK, 101.999, "101-3115"},
-      {QX_PRICE_FORMAT_FRACTION_40THS_TICK, 101.999, "102-00"},
-      {QX_PRICE_FORMAT_FRACTION_MODIFIED_HALF_32NDS_TICK, 101.999, "102-00 "},
-      {QX_PRICE_FORMAT_FRACTION_MODIFIED_QUARTER_32NDS_TICK, 101.999, "102-00 "},
-      {QX_PRICE_FORMAT_FRACTION_MODIFIED_QUARTER_100THS_TICK, 101.999, "102.00 "},
       // Whole ticks truncate.
       {QX_PRICE_FORMAT_FRACTION_FULL_TICK, 101.9, "101"},
       {QX_PRICE_FORMAT_FRACTION_FULL_TICK, -0.25, "0"},
@@ -197,6 +179,61 @@ TEST(qxFractionPriceConverterTest, TextsOfTheWorkedExamples) {
     auto converter = Make(c.format);
     ASSERT_NE(converter, nullptr);
     EXPECT_EQ(TextOf(*converter, c.price), c.text);
+  }
+}
+
+// Prices off the grid whose sub-step rounds up to the next numerator keep
+// their numerator and write the notation's top sub-step; nothing is carried
+// into the numerator or the whole part. Each text reads back in its own
+// notation (price 0 marks a text the notation refuses).
+struct OffGridCase {
+  qxEnumValue format;
+  double price;
+  const char* text;
+  double readBack;
+};
+
+TEST(qxFractionPriceConverterTest, OffGridPricesWriteTheTopSubStep) {
+  const OffGridCase cases[] = {
+      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, 101.999, "101-317", 101.9921875},
+      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, -101.999, "-101-317", -101.9921875},
+      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, -0.999, "-0-317", -0.9921875},
+      {QX_PRICE_FORMAT_FRACTION_QUARTER_32NDS_TICK, 101.499, "101-157", 101.4921875},
+      {QX_PRICE_FORMAT_FRACTION_HALF_32NDS_TICK, 101.999, "101-315", 101.984375},
+      {QX_PRICE_FORMAT_FRACTION_40THS_TICK, 101.999, "101-97", 101.975},
+      {QX_PRICE_FORMAT_FRACTION_40THS_TICK, 101.099, "101-07", 101.075},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_HALF_32NDS_TICK, 101.999, "101-31+", 101.984375},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_QUARTER_32NDS_TICK, 101.999, "101-316", 101.9921875},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_QUARTER_100THS_TICK, 101.999, "101.996", 101.9975},
+      {QX_PRICE_FORMAT_FRACTION_SIXTEENTH_32NDS_TICK, 101.9995, "101-3116", 102.0},
+      {QX_PRICE_FORMAT_FRACTION_SIXTEENTH_32NDS_TICK, 101.999, "101-3115", 101.998046875},
+      // Where no row gives the character, the notation's top sub-step.
+      {QX_PRICE_FORMAT_FRACTION_HALF_64THS_TICK, 101.999, "101-635", 101.9921875},
+      {QX_PRICE_FORMAT_FRACTION_EIGHTH_32NDS_TICK, 101.999, "101-317", 101.99609375},
+      {QX_PRICE_FORMAT_FRACTION_EIGHTH_32NDS_TICK, 101.499, "101-157", 101.49609375},
+      {QX_PRICE_FORMAT_FRACTION_EIGHTH_32NDS_TICK, 101.995, "101-317", 101.99609375},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK_ALT, 101.999, "101-317", 101.99609375},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK_ALT, 101.499, "101-157", 101.49609375},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK, 101.999, "101-318", 101.99609375},
+      {QX_PRICE_FORMAT_FRACTION_MODIFIED_EIGHTH_32NDS_TICK, 101.499, "101-158", 101.49609375},
+      // Unchanged: tenths of a 32nd stop at 9, one-level notations keep the
+      // full denominator (refused when read, but for 12ths).
+      {QX_PRICE_FORMAT_FRACTION_TENTH_32NDS_TICK, 101.999, "101-319", 101.996875},
+      {QX_PRICE_FORMAT_FRACTION_32NDS_TICK, 101.999, "101-32", 0.0},
+      {QX_PRICE_FORMAT_FRACTION_QUARTER_TICK, 101.999, "101-6", 101.75},
+      {QX_PRICE_FORMAT_FRACTION_12THS_TICK, 101.999, "101-12", 101.999999996},
+  };
+  for (const OffGridCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.format << " " << c.price);
+    auto printer = Make(c.format);
+    EXPECT_EQ(TextOf(*printer, c.price), c.text);
+    auto reader = Make(c.format);
+    if (c.readBack == 0.0) {
+      EXPECT_FALSE(reader->SetPriceFromString(c.text));
+    } else {
+      ASSERT_TRUE(reader->SetPriceFromString(c.text));
+      EXPECT_NEAR(reader->GetPrice().GetValue(), c.readBack, 1e-9);
+    }
   }
 }
 
@@ -425,22 +462,35 @@ TEST(qxFractionPriceConverterTest, GridTestCountsInTheNotationsOwnSteps) {
 
 // Every on-grid price prints to a text that parses back to it (12ths within
 // the few billionths of its 9-place tick), and prices just inside half a step
-// either side of a grid price print as that grid price.
+// either side of a grid price print as that grid price. Off the grid just
+// below a numerator's edge, a two-level notation keeps the lower numerator and
+// writes its top sub-step.
 TEST(qxFractionPriceConverterTest, GridPricesReadBackAndRoundToTheNearestStep) {
   for (const Notation& n : kNotations) {
     SCOPED_TRACE(n.format);
     auto printer = Make(n.format);
     auto reader = Make(n.format);
     const uint16_t steps = n.subDenominator > n.denominator ? n.subDenominator : n.denominator;
+    const uint16_t subSteps = n.subDenominator != 0 ? static_cast<uint16_t>(n.subDenominator / n.denominator) : 0;
     const double step = 1.0 / steps;
-    // Tenths of a 32nd stop at 9 instead of carrying, so half a tenth below a
-    // whole 32nd still prints the ninth tenth.
-    const bool capsAtNine = n.format == QX_PRICE_FORMAT_FRACTION_TENTH_32NDS_TICK;
-    const bool carries = n.subDenominator != 0 && !capsAtNine;
+    // The text of a price just below a numerator's edge: that of the grid
+    // price below the edge, except in sixteenths of a 32nd, which write the
+    // sixteenth 16 and so read back as the grid price at the edge.
+    const auto expectBelowEdge = [&](double price, double below, double edge) {
+      const std::string text = TextOf(*printer, price);
+      if (n.format == QX_PRICE_FORMAT_FRACTION_SIXTEENTH_32NDS_TICK) {
+        ASSERT_TRUE(reader->SetPriceFromString(text)) << text;
+        EXPECT_NEAR(reader->GetPrice().GetValue(), edge, 1e-8) << text;
+      } else {
+        EXPECT_EQ(text, TextOf(*printer, below));
+      }
+    };
     for (const double base : {-101.0, -1.0, 0.0, 1.0, 101.0, 12345.0}) {
       for (uint16_t k = 0; k < steps; ++k) {
         const double sign = base < 0 ? -1.0 : 1.0;
         const double price = base + sign * k * step;
+        const double previous = base + sign * (k - 1.0) * step;
+        const double next = base + sign * (k + 1) * step;
         SCOPED_TRACE(testing::Message() << price);
         const std::string text = TextOf(*printer, price);
         ASSERT_TRUE(reader->SetPriceFromString(text)) << text;
@@ -449,12 +499,17 @@ TEST(qxFractionPriceConverterTest, GridPricesReadBackAndRoundToTheNearestStep) {
         EXPECT_TRUE(printer->SetPrice(qxDoubleValueWrapper(price), true));
 
         EXPECT_EQ(TextOf(*printer, price + sign * 0.49 * step), text);
-        if (k > 0 && !(capsAtNine && k % 10 == 0)) {
-          EXPECT_EQ(TextOf(*printer, price - sign * 0.49 * step), text);
+        if (k > 0) {
+          if (subSteps != 0 && k % subSteps == 0) {
+            expectBelowEdge(price - sign * 0.49 * step, previous, price);
+          } else {
+            EXPECT_EQ(TextOf(*printer, price - sign * 0.49 * step), text);
+          }
         }
-        const bool lastStep = k + 1 == steps;
-        if ((!lastStep || carries) && !(capsAtNine && (k + 1) % 10 == 0)) {
-          const double next = base + sign * (k + 1) * step;
+        if (subSteps != 0 && (k + 1) % subSteps == 0) {
+          expectBelowEdge(price + sign * 0.51 * step, price, next);
+        } else if (k + 1 < steps) {
+          // (One-level notations write the full denominator above the last step.)
           EXPECT_EQ(TextOf(*printer, price + sign * 0.51 * step), TextOf(*printer, next));
         }
       }
