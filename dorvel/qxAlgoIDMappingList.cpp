@@ -11,14 +11,20 @@ const char* const FAILED = "Failed to create algo mapping from XML element. ";
 
 using AlgoID = qxValueWrapper<uint64_t, -1, -2>;
 
+// The numbers other programs write for a 32-bit NULL or NO_CHANGE ID.
+constexpr uint64_t kNull32BitID = 4294967295u;
+constexpr uint64_t kNoChange32BitID = 4294967294u;
+
 // Decimal digits of a number that fits 64 bits; anything else (a sign, a
-// blank, a number beyond 2^64 - 1) is no ID.
+// blank, a number beyond 2^64 - 1) is no ID, and neither is a 32-bit NULL or
+// NO_CHANGE number.
 bool ParseID(const std::string& text, uint64_t& id) {
   uint64_t value = 0;
   if (!qxStringHelper::SetFromString(text, value).IsOK()) return false;
   const size_t first = text.find_first_not_of('0');
   const std::string digits = first == std::string::npos ? std::string("0") : text.substr(first);
   if (qxStringHelper::GetAsString(value) != digits) return false;
+  if (value == kNull32BitID || value == kNoChange32BitID) return false;
   id = value;
   return true;
 }
