@@ -12,6 +12,7 @@
 #include "qxAPI.h"
 #include "qxApplicationEnums.h"
 #include "qxCmdLineArgs.h"
+#include "qxEnvironmentKeys.h"
 #include "qxErrorEnum.h"
 #include "qxPelmoraApplication.h"
 
@@ -51,8 +52,8 @@ int main(int /*argc*/, char** argv, char** envp) {
   std::signal(SIGTERM, OnSignal);
 
   qxCmdLineArgs& args = qxCmdLineArgs::GetInstance();
-  std::string userName = args.GetEnvValue("KVX_USERNAME");
-  std::string password = args.GetEnvValue("KVX_PASSWORD");
+  std::string userName = args.GetEnvValue(KVX_USERNAME);
+  std::string password = args.GetEnvValue(KVX_PASSWORD);
   const qxErrorEnum loggedIn = api.Login(userName, password);
   // The password is not needed after the log-in.
   password.assign(password.size(), '\0');

@@ -19,6 +19,13 @@
 #include "qxStringHelper.h"
 #include "qxStringParser.h"
 
+namespace {
+
+// The price-filter reader's entries name the bit-mask source file.
+constexpr const char* kSourceFile = "qxBitMask";
+
+}  // namespace
+
 #define QX_BITMASK_CLASS(X, rows)                                                                    \
   bool X::_RegisterValues() {                                                                        \
     qxBitMaskRows::ForEachRow(qxBitMaskRows::kRows32, #X,                                            \
@@ -90,11 +97,11 @@ void qxExchangePriceFilterBitMask::ReadFromEnvValue(const std::string& keyName) 
     if (bit != 0) {
       SetBits(bit);
       if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
-        qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+        qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__)
             << "Setting price filter bitmask bit: " << token << qxLog::qxLogTerminator();
       }
     } else if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Detected invalid price filter bitmask: " << token << qxLog::qxLogTerminator();
     }
   }

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "qxBaseEnums.h"
@@ -18,7 +17,7 @@ inline const bool kCapturedLogSettings =
 struct qxCapturedEntry {
   std::string level;  // "DBG", "ERR" ...
   std::string text;
-  std::string file;  // source file name without its extension
+  std::string file;  // the source name the entry gave
 };
 
 // The entries written while `action` runs.
@@ -32,10 +31,8 @@ std::vector<qxCapturedEntry> Capture(Action action) {
   device.RestoreConsole();
   std::vector<qxCapturedEntry> entries;
   for (const qxCapturedLogEntry& entry : device.Take()) {
-    std::string file = entry.source;
-    if (file.ends_with(".cpp")) file.resize(file.size() - 4);
     entries.push_back(
-        {qxLogLevelEnum(static_cast<qxEnumValue>(entry.level)).GetShortDescription(), entry.text, std::move(file)});
+        {qxLogLevelEnum(static_cast<qxEnumValue>(entry.level)).GetShortDescription(), entry.text, entry.source});
   }
   return entries;
 }

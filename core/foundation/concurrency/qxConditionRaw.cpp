@@ -6,6 +6,13 @@
 #include "qxPosixCalls.h"
 #include "qxTimedWait.h"
 
+namespace {
+
+// Log entries name their source file without its extension.
+constexpr const char* kSourceFile = "qxConditionRaw";
+
+}  // namespace
+
 qxConditionRaw::qxConditionRaw() { qxPosixCalls::Current().cond_init(&_condition, nullptr); }
 
 qxConditionRaw::~qxConditionRaw() { qxPosixCalls::Current().cond_destroy(&_condition); }
@@ -53,7 +60,7 @@ qxErrorEnum qxConditionRaw::InitialiseAsShared() {
   }
   if (result != 0) {
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Condition could not be created in shared memory. Result : " << result << qxLog::qxLogTerminator();
     }
     return QX_ERR_UNSPECIFIED;

@@ -5,6 +5,13 @@
 #include "qxLog.h"
 #include "qxPosixCalls.h"
 
+namespace {
+
+// Log entries name their source file without its extension.
+constexpr const char* kSourceFile = "qxMutex";
+
+}  // namespace
+
 qxMutex::qxMutex() { qxPosixCalls::Current().mutex_init(&_mutex, nullptr); }
 
 qxMutex::qxMutex(bool recursive) {
@@ -58,7 +65,7 @@ qxErrorEnum qxMutex::InitialiseAsShared(bool robust) {
   if (result == 0 && robust) {
     result = sys.mutexattr_setrobust(&attributes, PTHREAD_MUTEX_ROBUST);
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__)
           << "Set Robust attribute. result: " << result << qxLog::qxLogTerminator();
     }
   }
@@ -73,7 +80,7 @@ qxErrorEnum qxMutex::InitialiseAsShared(bool robust) {
   }
   if (result != 0) {
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Mutex could not be created in shared memory. Result : " << result << qxLog::qxLogTerminator();
     }
     return QX_ERR_UNSPECIFIED;

@@ -7,6 +7,13 @@
 #include "qxPosixCalls.h"
 #include "qxTimedWait.h"
 
+namespace {
+
+// Log entries name their source file without its extension.
+constexpr const char* kSourceFile = "qxSemaphore";
+
+}  // namespace
+
 // The semaphore calls report -1 and set errno, which is cleared before each call.
 
 qxSemaphore::qxSemaphore(unsigned int initialCount) {
@@ -92,7 +99,7 @@ qxErrorEnum qxSemaphore::InitialiseAsShared(unsigned int initialCount) {
   int result = sys.sem_init(&_semaphore, 1, initialCount);
   if (result != 0) {
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Semaphore could not be created in shared memory. Result : " << result << qxLog::qxLogTerminator();
     }
     return QX_ERR_THR_UNSUPPORTED;

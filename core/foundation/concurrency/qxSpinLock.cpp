@@ -5,6 +5,13 @@
 #include "qxLog.h"
 #include "qxPosixCalls.h"
 
+namespace {
+
+// Log entries name their source file without its extension.
+constexpr const char* kSourceFile = "qxSpinLock";
+
+}  // namespace
+
 qxSpinLock::qxSpinLock() {
   _initialised = qxPosixCalls::Current().spin_init(&_lock, PTHREAD_PROCESS_PRIVATE) == 0;
 }
@@ -43,7 +50,7 @@ qxErrorEnum qxSpinLock::InitialiseAsShared() {
   _initialised = sys.spin_init(&_lock, PTHREAD_PROCESS_SHARED) == 0;
   if (!_initialised) {
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__) << "Semaphore error" << qxLog::qxLogTerminator();
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__) << "Semaphore error" << qxLog::qxLogTerminator();
     }
     return QX_ERR_INTERNAL;
   }

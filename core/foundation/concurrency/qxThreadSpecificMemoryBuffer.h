@@ -35,7 +35,7 @@ class qxThreadSpecificMemoryBuffer {
     if (_buffer == nullptr) _size = 0;
     _growCount = 0;
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "qxThreadSpecificMemoryBuffer", __LINE__)
           << "Allocated thread-specific memory buffer. Thread index: " << qxThreadIndex::GetIndexOfCurrentThread()
           << ", Size: " << _size << ", Address: " << static_cast<uint64_t>(reinterpret_cast<uintptr_t>(_buffer))
           << qxLog::qxLogTerminator();
@@ -46,7 +46,7 @@ class qxThreadSpecificMemoryBuffer {
     void* grown = std::realloc(_buffer, newSize == 0 ? 1 : newSize);
     if (grown == nullptr) return;  // the old buffer stays valid and owned
     if (qxLogManager::ShouldLog(qxLogLevelEnum(QX_LOG_LEVEL_INF))) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), "qxThreadSpecificMemoryBuffer", __LINE__)
           << "Growing thread-specific memory buffer. Size: " << _size << " -> " << newSize
           << qxLog::qxLogTerminator();
     }

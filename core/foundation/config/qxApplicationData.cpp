@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kSourceFile = "qxApplicationData.cpp";  // as every other entry names its file
+const char* const kSourceFile = "qxApplicationData";
 
 // Now, or NULL when the clock cannot be read: nothing may throw while the
 // library loads.

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kSourceFile = "qxCmdLineArgs.cpp";  // as every other entry names its file
+const char* const kSourceFile = "qxCmdLineArgs";
 
 // Secrets never reach the log: the value of any key whose name holds
 // "PASSWORD", in any case, is shown masked.

@@ -25,7 +25,7 @@ constexpr float kDefaultPeriodSeconds = 0.1f;
 constexpr float kMinimumPeriodSeconds = 0.01f;
 // A longer period only delays every entry; nothing needs more than a minute.
 constexpr float kMaximumPeriodSeconds = 60.0f;
-constexpr const char* kSourceFile = "qxLog.cpp";
+constexpr const char* kSourceFile = "qxLog";
 
 const qxLogLevelEnum& InfoLevel() {
   static const qxLogLevelEnum level(QX_LOG_LEVEL_INF);

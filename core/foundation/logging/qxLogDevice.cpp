@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSourceFile = "qxLogDevice.cpp";
+constexpr const char* kSourceFile = "qxLogDevice";
 constexpr const char* kDefaultLogDirectory = "/var/log/korvane";
 constexpr char kSeparator = '/';
 constexpr int32_t kMebibyte = 1048576;

@@ -20,6 +20,9 @@
 
 namespace {
 
+// Log entries name their source file without its extension.
+constexpr const char* kSourceFile = "qxSocket";
+
 // A call interrupted by a signal before it moved any data is made again: a
 // handled signal is no failure of the connection.
 template <typename CallT>
@@ -195,22 +198,22 @@ qxErrorEnum qxSocket::CreateAndSetBufferSize(QX_SOCKET_DOMAIN domain, QX_SOCKET_
 
   if (!inbound.IsOK()) {
     if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Failed to set inbound buffer size. Error: " << inbound << ", Buffer size: " << inboundSize
           << qxLog::qxLogTerminator();
     }
   } else if (ShouldLog(QX_LOG_LEVEL_INF)) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__)
         << "Set socket inbound buffer size: " << inboundSize << qxLog::qxLogTerminator();
   }
   if (!outbound.IsOK()) {
     if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Failed to set outbound buffer size. Error: " << outbound << ", Buffer size: " << outboundSize
           << qxLog::qxLogTerminator();
     }
   } else if (ShouldLog(QX_LOG_LEVEL_INF)) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__)
         << "Set socket outbound buffer size: " << outboundSize << qxLog::qxLogTerminator();
   }
   return result;
@@ -300,7 +303,7 @@ qxErrorEnum qxSocket::Connect(const std::string& address, const int& port) {
 
 qxErrorEnum qxSocket::ConnectLocal(const std::string& /*path*/) {
   if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
         << "Unable to connect to domain socket. Not supported on Windows" << qxLog::qxLogTerminator();
   }
   return qxErrorEnum(QX_ERR_NOT_IMPLEMENTED);
@@ -308,7 +311,7 @@ qxErrorEnum qxSocket::ConnectLocal(const std::string& /*path*/) {
 
 qxErrorEnum qxSocket::BindLocal(const std::string& /*path*/) {
   if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
         << "Unable to bind to domain socket. Not supported on Windows" << qxLog::qxLogTerminator();
   }
   return qxErrorEnum(QX_ERR_NOT_IMPLEMENTED);
@@ -396,7 +399,7 @@ qxErrorEnum qxSocket::_ReceiptOutcome(int received, const char* function) {
   if (received >= 1) return qxErrorEnum();
   if (received == 0) {
     if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
           << "Bytes received on socket: " << received
           << ". This indicates that the peer has performed an orderly shutdown" << qxLog::qxLogTerminator();
     }
@@ -498,7 +501,7 @@ qxErrorEnum qxSocket::SetReceiveMsgWithDestinationAddressSockOpts(bool enable) {
 qxErrorEnum qxSocket::MulticastJoin(const std::string& group) {
   if (!IsValid()) {
     if (ShouldLog(QX_LOG_LEVEL_INF)) {
-      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), __FILE_NAME__, __LINE__)
+      qxLog(qxLogLevelEnum(QX_LOG_LEVEL_INF), kSourceFile, __LINE__)
           << "MulticastJoin failed - socket handle invalid" << qxLog::qxLogTerminator();
     }
     return qxErrorEnum(QX_ERR_SOCKET_INVALID_HANDLE);
@@ -687,7 +690,7 @@ qxErrorEnum qxSocket::ParseAddressAndMask(const std::string& text, std::string& 
 void qxSocket::_LogError(const char* function, int& error) const {
   error = errno;
   if (ShouldLog(QX_LOG_LEVEL_ERR)) {
-    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), __FILE_NAME__, __LINE__)
+    qxLog(qxLogLevelEnum(QX_LOG_LEVEL_ERR), kSourceFile, __LINE__)
         << "Error on socket call. Function: " << function << ". Error: " << static_cast<int32_t>(error)
         << ", Socket descriptor: " << _socketHandle << qxLog::qxLogTerminator();
   }

@@ -54,7 +54,7 @@ class qxExchangePriceFilterBitMaskTest : public ::testing::Test {
       const size_t open = line.find("] ");
       const size_t close = line.rfind(" [");
       messages.push_back(line.substr(0, 5) + line.substr(open + 2, close - open - 2));
-      EXPECT_NE(line.find("[qxNamedBitMasks.cpp:"), std::string::npos) << line;
+      EXPECT_NE(line.find("[qxBitMask:"), std::string::npos) << line;
       if (end == std::string::npos) break;
       start = end + 1;
     }

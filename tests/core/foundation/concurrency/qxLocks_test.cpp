@@ -260,7 +260,7 @@ TEST(qxSpinLockTest, SharedInitialisationFailureIsInternalAndLogged) {
   EXPECT_EQ(lock.TryLock(), QX_ERR_UNSPECIFIED);
   // A full console line: level, time, text, source position.
   EXPECT_EQ(output.rfind("[INF][", 0), 0u) << output;
-  EXPECT_NE(output.find("] Semaphore error [qxSpinLock.cpp:"), std::string::npos) << output;
+  EXPECT_NE(output.find("] Semaphore error [qxSpinLock:"), std::string::npos) << output;
   EXPECT_TRUE(lock.InitialiseAsShared().IsOK());
 }
 
@@ -346,7 +346,7 @@ TEST(qxSemaphoreTest, ConstructorAndSharedInitialisationReportFailures) {
   }
   EXPECT_EQ(constructed, "sem_init err -1, 22\n");
   EXPECT_EQ(shared.rfind("[ERR][", 0), 0u) << shared;
-  EXPECT_NE(shared.find("] Semaphore could not be created in shared memory. Result : -1 [qxSemaphore.cpp:"),
+  EXPECT_NE(shared.find("] Semaphore could not be created in shared memory. Result : -1 [qxSemaphore:"),
             std::string::npos)
       << shared;
 }
@@ -531,7 +531,7 @@ TEST(qxConditionRawTest, SharedInitialisationFailureIsLogged) {
     EXPECT_EQ(condition.InitialiseAsShared(), QX_ERR_UNSPECIFIED);
     output = testing::internal::GetCapturedStdout();
   }
-  EXPECT_NE(output.find("Condition could not be created in shared memory. Result : 12 [qxConditionRaw.cpp:"),
+  EXPECT_NE(output.find("Condition could not be created in shared memory. Result : 12 [qxConditionRaw:"),
             std::string::npos)
       << output;
   EXPECT_TRUE(condition.InitialiseAsShared().IsOK());

@@ -165,7 +165,7 @@ TEST(qxThreadSpecificMemoryBufferTest, GrowsByStepOrToSizeAndLogs) {
   const std::string expected[] = {
       "] Allocated thread-specific memory buffer. Thread index: " +
           std::to_string(qxThreadIndex::GetIndexOfCurrentThread()) + ", Size: 1024, Address: ",
-      "] Growing thread-specific memory buffer. Size: 1024 -> 2048 [qxThreadSpecificMemoryBuffer.h:",
+      "] Growing thread-specific memory buffer. Size: 1024 -> 2048 [qxThreadSpecificMemoryBuffer:",
       "Size: 2048 -> 3072", "Size: 3072 -> 100"};
   EXPECT_EQ(output.rfind("[INF][", 0), 0u) << output;
   for (const std::string& text : expected) EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;

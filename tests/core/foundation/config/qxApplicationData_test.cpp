@@ -115,7 +115,7 @@ TEST_F(qxApplicationDataChild, IPAddressFailuresAreLoggedAndRetriedUntilOneSucce
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(Count(out, "ERROR - Failed to get IP address for host"), 2u) << out;
     // Named by its source file, as every other entry is.
-    EXPECT_NE(out.find("ERROR - Failed to get IP address for host [qxApplicationData.cpp:"), std::string::npos) << out;
+    EXPECT_NE(out.find("ERROR - Failed to get IP address for host [qxApplicationData:"), std::string::npos) << out;
   });
 }
 

@@ -478,7 +478,7 @@ TEST_F(qxCmdLineArgsOutput, DumpMasksPasswords) {
   }
   EXPECT_EQ(out.find("prog"), std::string::npos);  // the command is not dumped
   // Named by its source file, as every other entry is.
-  EXPECT_NE(out.find("] Command Line Args: [qxCmdLineArgs.cpp:"), std::string::npos) << out;
+  EXPECT_NE(out.find("] Command Line Args: [qxCmdLineArgs:"), std::string::npos) << out;
 }
 
 TEST_F(qxCmdLineArgsOutput, DumpOfAnEmptyReaderAndBelowTheLevel) {

@@ -1069,7 +1069,7 @@ TEST(LogFileDevice, CloseAndReopen) {
   const std::string first = match[1], second = match[2];
   const std::string one = ReadFile(first);
   EXPECT_NE(one.find("] before [file.cpp"), std::string::npos);
-  EXPECT_NE(one.find("] Closing log file: " + first + " [qxLogDevice.cpp:"), std::string::npos) << one;
+  EXPECT_NE(one.find("] Closing log file: " + first + " [qxLogDevice:"), std::string::npos) << one;
   const std::string two = first == second ? one : ReadFile(second);
   EXPECT_NE(two.find("Successfully opened log file: " + second + ", Previous log file: " + first), std::string::npos);
   EXPECT_NE(two.find("] after [file.cpp"), std::string::npos);

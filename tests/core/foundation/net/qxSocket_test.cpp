@@ -60,7 +60,7 @@ std::regex SocketLine(const std::string& level, const std::string& text) {
     escaped.push_back(c);
   }
   return std::regex("(^|\n)\\[" + level + "\\]\\[[^\\]]+\\](\\[[0-9]+\\])? " + escaped +
-                    " \\[qxSocket\\.cpp:[0-9]+\\]\n");
+                    " \\[qxSocket:[0-9]+\\]\n");
 }
 
 bool IsOpenDescriptor(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1; }
