@@ -310,7 +310,8 @@ TEST_F(qxXMLDocumentTest, SavesRefuseNarrowTextsThatAreNotUTF8OrHoldANulByte) {
       EXPECT_FALSE(Exists(path));
       const std::vector<std::string> logged = LoggedTexts();
       ASSERT_EQ(logged.size(), 2u);
-      EXPECT_EQ(logged[0], std::string("Error saving document: string \nException message is:  \n") + text.reason + "\n");
+      EXPECT_EQ(logged[0],
+                std::string("Error saving document: string \nException message is:  \n") + text.reason + "\n");
     }
   }
 }
