@@ -107,6 +107,23 @@ std::string CodeUnitText(XMLCh c) {
   return text;
 }
 
+// Why a narrow text cannot be written, from its first offending byte.
+std::string BadByteReason(const std::string& subject, unsigned char byte) {
+  if (byte == 0) return subject + " holds a NUL byte, which XML 1.0 cannot represent";
+  char text[8];
+  std::snprintf(text, sizeof(text), "0x%02X", static_cast<unsigned>(byte));
+  return subject + " is not UTF-8 (byte " + text + ")";
+}
+
+// Why the tree cannot be written, from its first unwritable code unit: a
+// byte mark stands for a narrow text's byte, and naming the surrogate would
+// mislead.
+std::string UnwritableReason(XMLCh bad) {
+  unsigned char byte = 0;
+  if (qxXMLTranscoder::IsByteMark(bad, byte)) return BadByteReason("A text of the document", byte);
+  return "The document holds the character " + CodeUnitText(bad) + ", which XML 1.0 cannot represent";
+}
+
 }  // namespace
 
 qxXMLDocument::qxXMLDocument()
@@ -260,11 +277,10 @@ qxErrorEnum qxXMLDocument::_CreateDOMSerialiser(DOMLSSerializer*& serializer) {
 qxErrorEnum qxXMLDocument::_Serialise(std::string& utf8, const std::string& target) {
   if (_document == nullptr || _root == nullptr) return qxErrorEnum(QX_ERR_XML_DOCUMENT_NOT_CREATED);
   // The serializer would write such a character (raw, in a CDATA section)
-  // into a document that no parser reads back.
+  // into a document that no parser reads back, or a narrow text altered.
   XMLCh bad = 0;
   if (FindUnwritableCharacter(_root, bad)) {
-    LogError("Error saving document: " + target + " \nException message is:  \nThe document holds the character " +
-             CodeUnitText(bad) + ", which XML 1.0 cannot represent\n");
+    LogError("Error saving document: " + target + " \nException message is:  \n" + UnwritableReason(bad) + "\n");
     return qxErrorEnum(QX_ERR_XML_SAVE_FAILED);
   }
   DOMLSSerializer* serializer = nullptr;
@@ -340,11 +356,12 @@ qxErrorEnum qxXMLDocument::SaveToFileViaString(const std::string& path, std::str
 }
 
 qxErrorEnum qxXMLDocument::SaveToFileViaExistingString(const std::string& path, const std::string& xml) {
-  // Local text to UTF-8: the same bytes here, with any sequence that is not
-  // UTF-8 replaced.
-  qxXMLString unicode;
-  qxXMLTranscoder::AppendUtf8AsUtf16(xml, unicode);
-  std::string utf8;
-  qxXMLTranscoder::AppendUtf16AsUtf8(unicode.data(), unicode.size(), utf8);
-  return _WriteFile(path, path, utf8);
+  // The local text is UTF-8 here and is written as it is; one that is not,
+  // or that holds a NUL byte, would be written altered.
+  unsigned char bad = 0;
+  if (!qxXMLTranscoder::IsUtf8Text(xml, bad)) {
+    LogError("Error saving document: " + path + " \nException message is:  \n" + BadByteReason("The text", bad) + "\n");
+    return qxErrorEnum(QX_ERR_XML_SAVE_FAILED);
+  }
+  return _WriteFile(path, path, xml);
 }

@@ -52,15 +52,17 @@ class QX_DORVEL_API qxXMLDocument {
 
   // Save the root element with all its content. QX_ERR_XML_DOCUMENT_NOT_CREATED
   // without a tree; QX_ERR_XML_SAVE_FAILED (logged) when the tree holds a text
-  // that XML 1.0 cannot hold, the serializer fails or the file cannot be
-  // written; the string or file is then left as it was.
+  // that XML 1.0 cannot hold (a narrow text that is not UTF-8 or holds a NUL
+  // byte included), the serializer fails or the file cannot be written; the
+  // string or file is then left as it was.
   [[nodiscard]] qxErrorEnum SaveToFile(const std::string& path);
   [[nodiscard]] qxErrorEnum SaveToFile(const std::wstring& path);
   [[nodiscard]] qxErrorEnum SaveToString(std::string& xml);
   // SaveToString into xml, then SaveToFileViaExistingString.
   [[nodiscard]] qxErrorEnum SaveToFileViaString(const std::string& path, std::string& xml);
-  // Writes xml to the file as UTF-8 (a byte sequence that is not UTF-8
-  // becomes U+FFFD); the tree is not used. QX_ERR_XML_SAVE_FAILED on failure.
+  // Writes xml to the file as it is (UTF-8); the tree is not used.
+  // QX_ERR_XML_SAVE_FAILED (logged) when xml is not UTF-8 or holds a NUL
+  // byte (the file is then left as it was) or the file cannot be written.
   [[nodiscard]] qxErrorEnum SaveToFileViaExistingString(const std::string& path, const std::string& xml);
 
   // The root element, without a child cursor; invalid when there is none.

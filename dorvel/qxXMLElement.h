@@ -2,7 +2,9 @@
 // nothing) with a child cursor, through which all content is read and
 // written: names, texts, CDATA sections, attributes, child navigation and the
 // cursor reader GetChildValue of the data objects. Narrow texts are UTF-8,
-// wide texts one code point per wchar_t. Failures return
+// wide texts one code point per wchar_t. A narrow text that is not UTF-8 or
+// holds a NUL byte is kept so that the document's save fails with
+// QX_ERR_XML_SAVE_FAILED (as a name, it is no XML name). Failures return
 // QX_ERR_MSG_INVALID_FIELD (invalid handle, missing text) or the text
 // parser's QX_ERR_INVALID_PARAMETER; nothing here logs.
 #pragma once

@@ -3,12 +3,14 @@
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t BYTE_MARK = 0xDC00;
 
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Decodes one UTF-8 character at text[i], advancing i; REPLACEMENT (one byte
-// consumed) for anything that is not well-formed UTF-8.
+// Decodes one UTF-8 character at text[i], advancing i; for anything that is
+// not well-formed UTF-8, the byte mark of the byte at text[i] (one byte
+// consumed), which no decoded character equals.
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
@@ -33,23 +35,23 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     minimum = 0x10000;
   } else {
     ++i;
-    return REPLACEMENT;
+    return BYTE_MARK + lead;
   }
   if (text.size() - i <= count) {
     ++i;
-    return REPLACEMENT;
+    return BYTE_MARK + lead;
   }
   for (size_t k = 1; k <= count; ++k) {
     const unsigned char next = byte(i + k);
     if ((next & 0xC0) != 0x80) {
       ++i;
-      return REPLACEMENT;
+      return BYTE_MARK + lead;
     }
     c = (c << 6) | (next & 0x3F);
   }
   if (c < minimum || c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c)) {
     ++i;
-    return REPLACEMENT;
+    return BYTE_MARK + lead;
   }
   i += count + 1;
   return c;
@@ -110,7 +112,10 @@ void qxXMLTranscoder::AppendUtf8AsUtf16(std::string_view utf8, qxXMLString& out)
   size_t i = 0;
   while (i < utf8.size()) {
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
+    if (b == 0) {
+      out.push_back(static_cast<XMLCh>(BYTE_MARK));
+      ++i;
+    } else if (b < 0x80) {
       out.push_back(b);
       ++i;
     } else {
@@ -182,6 +187,26 @@ bool qxXMLTranscoder::Equals(const XMLCh* text, std::string_view utf8) {
     const char32_t mine = DecodeUtf16(text, text[1] == 0 ? 1 : 2, k);
     text += k;
     if (DecodeUtf8(utf8, i) != mine) return false;
+  }
+  return true;
+}
+
+bool qxXMLTranscoder::IsByteMark(XMLCh c, unsigned char& byte) {
+  const char32_t value = c;
+  if (value != BYTE_MARK && (value < BYTE_MARK + 0x80 || value > BYTE_MARK + 0xFF)) return false;
+  byte = static_cast<unsigned char>(value - BYTE_MARK);
+  return true;
+}
+
+bool qxXMLTranscoder::IsUtf8Text(std::string_view text, unsigned char& bad) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const char32_t c = DecodeUtf8(text, i);
+    if (c == 0 || IsLowSurrogate(c)) {
+      bad = lead;
+      return false;
+    }
   }
   return true;
 }

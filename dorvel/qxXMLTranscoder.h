@@ -18,8 +18,13 @@ class QX_DORVEL_API qxXMLTranscoder {
  public:
   qxXMLTranscoder() = delete;
 
-  // UTF-8 to UTF-16, appended to out. A byte sequence that is not UTF-8
-  // becomes U+FFFD, so the tree never holds a lone surrogate.
+  // UTF-8 to UTF-16, appended to out. Each byte that begins no well-formed
+  // UTF-8 character, and each NUL byte, becomes its byte mark: the lone
+  // surrogate U+DC00 plus the byte's value (it reads back as U+FFFD, as any
+  // lone surrogate does). No UTF-8 or wide text gives one
+  // and XML 1.0 cannot hold one, so a tree holding such a text fails to save
+  // instead of being written altered, and the tree's null-terminated calls
+  // never cut the text short.
   static void AppendUtf8AsUtf16(std::string_view utf8, qxXMLString& out);
   // UTF-16 to UTF-8, appended to out. A lone surrogate becomes U+FFFD.
   static void AppendUtf16AsUtf8(const XMLCh* text, size_t length, std::string& out);
@@ -44,8 +49,9 @@ class QX_DORVEL_API qxXMLTranscoder {
   }
 
   // Compares a UTF-16 text with a UTF-8 one without building either form
-  // of the other (element names are compared this way). A null text equals
-  // only the empty text.
+  // of the other (element names are compared this way), character by
+  // character; a byte that is not UTF-8 equals no character (U+FFFD
+  // included). A null text equals only the empty text.
   static bool Equals(const XMLCh* text, std::string_view utf8);
 
   // True when every character of the text is one XML 1.0 documents can
@@ -53,6 +59,12 @@ class QX_DORVEL_API qxXMLTranscoder {
   // and paired surrogates. Otherwise false, with the first offending code
   // unit in bad.
   static bool IsXMLText(const XMLCh* text, XMLCh& bad);
+  // True when c is a byte mark (see AppendUtf8AsUtf16), with the byte it
+  // stands for in byte; otherwise false, byte untouched.
+  static bool IsByteMark(XMLCh c, unsigned char& byte);
+  // True when the text is well-formed UTF-8 without a NUL byte. Otherwise
+  // false, with the first offending byte (0 for a NUL) in bad.
+  static bool IsUtf8Text(std::string_view text, unsigned char& bad);
 };
 
 // A UTF-8 copy of a UTF-16 text (a null text gives the empty text).

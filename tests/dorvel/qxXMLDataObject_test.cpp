@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "qxAlgoIDMappingList.h"
 #include "qxBrokerMap.h"
 #include "qxCapturedLogDevice.h"
 #include "qxKorvanePriceUsageStatistics.h"
+#include "qxMICDefinitionList.h"
+#include "qxTolvaneModuleSpec.h"
 #include "qxUserTextList.h"
 
 namespace {
@@ -135,6 +139,69 @@ TEST_F(qxXMLDataObjectTest, TreeExceptionsWhileWritingGiveSaveFailed) {
   EXPECT_EQ(logged[0].source, "BadNameWriter");
   EXPECT_EQ(logged[0].text.rfind("p: Failed to build XML document Root. DOMException code is:  5", 0), 0u)
       << logged[0].text;
+}
+
+// A narrow text that is not UTF-8 or holds a NUL byte fails the conversion
+// as the save refuses it, whichever kind of text the object writes it as;
+// the same object with UTF-8 in its place converts.
+TEST_F(qxXMLDataObjectTest, NarrowTextsThatAreNotUTF8OrHoldANulByteFailTheConversion) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<qxXMLDataObject>(const std::string&)> make;
+  } cases[] = {
+      {"broker name (attribute)",
+       [](const std::string& text) {
+         auto map = std::make_unique<qxBrokerMap>();
+         map->SetBrokerIDAndName(qxBrokerMap::BrokerID(7), text);
+         return std::unique_ptr<qxXMLDataObject>(std::move(map));
+       }},
+      {"user text (CDATA section)",
+       [](const std::string& text) {
+         auto list = std::make_unique<qxUserTextList>();
+         list->AddUserTextEntry(text);
+         return std::unique_ptr<qxXMLDataObject>(std::move(list));
+       }},
+      {"MIC comment (element text)",
+       [](const std::string& text) {
+         auto list = std::make_unique<qxMICDefinitionList>();
+         auto definition = std::make_unique<qxMICDefinition>();
+         definition->SetMIC("XLON");
+         definition->SetComments(text);
+         list->GetMICDefinitions()["XLON"] = definition.release();
+         return std::unique_ptr<qxXMLDataObject>(std::move(list));
+       }},
+      {"MIC key (element name)",
+       [](const std::string& text) {
+         auto list = std::make_unique<qxMICDefinitionList>();
+         auto definition = std::make_unique<qxMICDefinition>();
+         definition->SetMIC(text);
+         list->GetMICDefinitions()[text] = definition.release();
+         return std::unique_ptr<qxXMLDataObject>(std::move(list));
+       }},
+      {"module source (element text)",
+       [](const std::string& text) {
+         auto module = std::make_unique<qxTolvaneModuleSpec>();
+         module->SetSourceCode(text);
+         return std::unique_ptr<qxXMLDataObject>(std::move(module));
+       }},
+  };
+  const std::string bad[] = {"B\xE9rse", "\xE2\x82", std::string("a\0b", 3)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& text : bad) {
+      SCOPED_TRACE(testing::PrintToString(text));
+      std::string xml = "untouched";
+      EXPECT_EQ(c.make(text)->ConvertToXML(xml, "p: ").GetValue(), 1007001u);
+      EXPECT_EQ(xml, "untouched");
+      size_t errors = 0;
+      for (const qxCapturedLogEntry& entry : Logged()) errors += entry.level == ERR ? 1 : 0;
+      EXPECT_EQ(errors, 1u);
+    }
+    std::string xml;
+    EXPECT_TRUE(c.make("B\xC3\xB6rse")->ConvertToXML(xml, "p: ").IsOK());
+    EXPECT_NE(xml.find("B\xC3\xB6rse"), std::string::npos) << xml;
+    (void)Logged();
+  }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "qxBrokerMap.h"
 #include "qxCapturedLogDevice.h"
@@ -269,6 +271,80 @@ TEST_F(qxXMLDocumentTest, SavesRefuseTextsXMLCannotHold) {
   ASSERT_TRUE(back.LoadFromString(xml).IsOK());
 }
 
+// A narrow text that is not UTF-8 or holds a NUL byte would be written
+// altered (U+FFFD in place of its bytes, or cut at the NUL).
+TEST_F(qxXMLDocumentTest, SavesRefuseNarrowTextsThatAreNotUTF8OrHoldANulByte) {
+  struct Text {
+    const char* name;
+    std::string text;
+    const char* reason;
+  } texts[] = {
+      {"Latin-1 byte", "B\xE9rse", "A text of the document is not UTF-8 (byte 0xE9)"},
+      {"cut sequence", "\xE2\x82", "A text of the document is not UTF-8 (byte 0xE2)"},
+      {"overlong", "/\xC0\xAF", "A text of the document is not UTF-8 (byte 0xC0)"},
+      {"encoded surrogate", "\xED\xA0\x80", "A text of the document is not UTF-8 (byte 0xED)"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "A text of the document is not UTF-8 (byte 0xF4)"},
+      {"NUL byte", std::string("a\0b", 3), "A text of the document holds a NUL byte, which XML 1.0 cannot represent"},
+  };
+  struct Place {
+    const char* name;
+    std::function<void(qxXMLElement&, const std::string&)> put;
+  } places[] = {
+      {"element text", [](qxXMLElement& root, const std::string& text) { (void)root.AddChildValue("T", text); }},
+      {"CDATA section",
+       [](qxXMLElement& root, const std::string& text) { (void)root.AddChildElement("C").SetCDATAValue(text); }},
+      {"attribute", [](qxXMLElement& root, const std::string& text) { (void)root.SetAttribute("a", text); }},
+  };
+  for (const Place& place : places) {
+    for (const Text& text : texts) {
+      SCOPED_TRACE(std::string(place.name) + ", " + text.name);
+      qxXMLDocument document;
+      ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+      qxXMLElement root = document.GetRootElement();
+      place.put(root, text.text);
+      std::string xml = "before";
+      EXPECT_EQ(document.SaveToString(xml).GetValue(), SAVE_FAILED);
+      EXPECT_EQ(xml, "before");
+      const std::string path = dir + "/refused.xml";
+      EXPECT_EQ(document.SaveToFile(path).GetValue(), SAVE_FAILED);
+      EXPECT_FALSE(Exists(path));
+      const std::vector<std::string> logged = LoggedTexts();
+      ASSERT_EQ(logged.size(), 2u);
+      EXPECT_EQ(logged[0],
+                std::string("Error saving document: string \nException message is:  \n") + text.reason + "\n");
+    }
+  }
+}
+
+// Well-formed UTF-8 of every length is written as it is and reads back equal.
+TEST_F(qxXMLDocumentTest, UTF8TextsOfEveryLengthRoundTrip) {
+  const std::string texts[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                               "B\xC3\xB6rse \xE2\x82\xAC\xF0\x9F\x98\x80 \xEF\xBF\xBD"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    qxXMLDocument document;
+    ASSERT_TRUE(document.CreateDocument("Root").IsOK());
+    qxXMLElement root = document.GetRootElement();
+    (void)root.SetAttribute("a", text);
+    (void)root.AddChildValue("T", text);
+    (void)root.AddChildElement("C").SetCDATAValue(text);
+    std::string xml;
+    ASSERT_TRUE(document.SaveToString(xml).IsOK());
+    EXPECT_EQ(xml, "<Root a=\"" + text + "\"><T>" + text + "</T><C><![CDATA[" + text + "]]></C></Root>");
+    qxXMLDocument back;
+    ASSERT_TRUE(back.LoadFromString(xml).IsOK());
+    qxXMLElement backRoot = back.GetRootElement();
+    std::string attribute;
+    EXPECT_TRUE(backRoot.GetAttribute("a", attribute).IsOK());
+    EXPECT_EQ(attribute, text);
+    EXPECT_EQ(backRoot.FindChildElement("T").GetTextValue(), text);
+    std::string cdata;
+    EXPECT_TRUE(backRoot.FindChildElement("C").GetCDATAValue(cdata).IsOK());
+    EXPECT_EQ(cdata, text);
+  }
+  EXPECT_TRUE(Logged().empty());
+}
+
 TEST_F(qxXMLDocumentTest, FileWriteFailuresAreReported) {
   qxXMLDocument document;
   ASSERT_TRUE(document.CreateDocument("Root").IsOK());
@@ -286,14 +362,34 @@ TEST_F(qxXMLDocumentTest, FileWriteFailuresAreReported) {
                           "/full.xml \nException message is:  \nCould not write the file: No space left on device\n");
 }
 
-TEST_F(qxXMLDocumentTest, SaveToFileViaExistingStringWritesUTF8AsGiven) {
+TEST_F(qxXMLDocumentTest, SaveToFileViaExistingStringWritesUTF8AsGivenAndRefusesOtherText) {
   qxXMLDocument document;
   const std::string path = dir + "/existing.xml";
-  ASSERT_TRUE(document.SaveToFileViaExistingString(path, "<A>\xC3\xA9</A>").IsOK());
-  EXPECT_EQ(ReadFile(path), "<A>\xC3\xA9</A>");
-  // Bytes that are not UTF-8 cannot go into a UTF-8 file as they are.
-  ASSERT_TRUE(document.SaveToFileViaExistingString(path, "<A>\xE9</A>").IsOK());
-  EXPECT_EQ(ReadFile(path), "<A>\xEF\xBF\xBD</A>");
+  const std::string good = "<A>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</A>";
+  ASSERT_TRUE(document.SaveToFileViaExistingString(path, good).IsOK());
+  EXPECT_EQ(ReadFile(path), good);
+  // Bytes that are not UTF-8, or a NUL byte, cannot go into the file as they
+  // are: the file keeps what it held.
+  struct Case {
+    const char* name;
+    std::string xml;
+    const char* reason;
+  } cases[] = {
+      {"Latin-1 byte", "<A>B\xE9rse</A>", "The text is not UTF-8 (byte 0xE9)"},
+      {"cut sequence", "<A>\xE2\x82</A>", "The text is not UTF-8 (byte 0xE2)"},
+      {"NUL byte", std::string("<A>a\0b</A>", 10), "The text holds a NUL byte, which XML 1.0 cannot represent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(document.SaveToFileViaExistingString(path, c.xml).GetValue(), SAVE_FAILED);
+    EXPECT_EQ(ReadFile(path), good);
+    const std::string fresh = dir + "/fresh.xml";
+    EXPECT_EQ(document.SaveToFileViaExistingString(fresh, c.xml).GetValue(), SAVE_FAILED);
+    EXPECT_FALSE(Exists(fresh));
+    const std::vector<std::string> texts = LoggedTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Error saving document: " + path + " \nException message is:  \n" + c.reason + "\n");
+  }
 }
 
 TEST_F(qxXMLDocumentTest, LongFailedInputIsLoggedShortened) {
