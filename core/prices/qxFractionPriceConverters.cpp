@@ -43,7 +43,7 @@ void WholeAndSplit(const double& price, uint16_t denominator, uint16_t subDenomi
   qxFractionText::_SplitFraction(price, denominator, subDenominator, numerator, subNumerator);
 }
 
-// A sub-numerator held to the last of count sub-step characters.
+// A sub-numerator held at the index of the notation's top sub-step character.
 uint16_t AtMost(uint16_t subNumerator, uint16_t last) { return subNumerator < last ? subNumerator : last; }
 
 // The whole part and the separator, then the numerator rounded to 1/denominator.
