@@ -45,8 +45,10 @@ uint64_t FlagsPresentIn(const qxAccountNodeDefinitionFieldsBitMask& fields) {
 void qxAccountNodeFlagBitMask::MergeFromAccountNodeFlagsBitMaskUsingPresenceFieldsBitMask(
     const qxAccountNodeFlagBitMask& source, const qxAccountNodeDefinitionFieldsBitMask& presence) {
   const uint64_t selected = FlagsPresentIn(presence);
+  // Read before clearing: the source may be this mask.
+  const uint64_t taken = source.GetValue() & selected;
   ClearBits(selected);
-  SetBits(source.GetValue() & selected);
+  SetBits(taken);
 }
 
 void qxAccountNodeFlagBitMask::ConvertToAccountNodeDefinitionFieldsBitMask(

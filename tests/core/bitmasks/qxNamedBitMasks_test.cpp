@@ -289,6 +289,26 @@ TEST(qxNamedBitMasks, AccountNodeFlagMerge) {
   }
 }
 
+// A mask merged from itself ends as it would from an equal copy: a valid one
+// keeps its flags, a NULL one takes the (empty) selected flags.
+TEST(qxNamedBitMasks, AccountNodeFlagMergeFromItself) {
+  const uint64_t kNull = uint64_t{1} << 63;
+  struct Case {
+    uint64_t value;
+    uint64_t presence;
+  };
+  const Case cases[] = {{0x1, 0x8000}, {0x3, 0x18000}, {0x6, 0x10000}, {kNull | 0x1, 0x8000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const qxAccountNodeDefinitionFieldsBitMask presence(c.presence);
+    qxAccountNodeFlagBitMask fromCopy(c.value);
+    fromCopy.MergeFromAccountNodeFlagsBitMaskUsingPresenceFieldsBitMask(qxAccountNodeFlagBitMask(c.value), presence);
+    qxAccountNodeFlagBitMask mask(c.value);
+    mask.MergeFromAccountNodeFlagsBitMaskUsingPresenceFieldsBitMask(mask, presence);
+    EXPECT_EQ(mask.GetValue(), fromCopy.GetValue());
+  }
+}
+
 TEST(qxNamedBitMasks, AccountNodeFlagSettersAndGetters) {
   qxAccountNodeFlagBitMask mask;
   mask.SetNull();
