@@ -100,8 +100,17 @@ bool qxCompressedOutStream::_Reserve(size_t additional) {
 
 bool qxCompressedOutStream::Write(const void* bytes, size_t length) {
   if (length == 0) return true;
-  if (bytes == nullptr || !_Reserve(length)) return false;
-  std::memcpy(_position, bytes, length);
+  if (bytes == nullptr) return false;
+  // Bytes of this stream's own buffer move with it when it grows, and may
+  // overlap the place they are written to.
+  const uint8_t* source = static_cast<const uint8_t*>(bytes);
+  const uintptr_t address = reinterpret_cast<uintptr_t>(source);
+  const bool own = _start != nullptr && address >= reinterpret_cast<uintptr_t>(_start) &&
+                   address < reinterpret_cast<uintptr_t>(_end);
+  const size_t offset = own ? static_cast<size_t>(address - reinterpret_cast<uintptr_t>(_start)) : 0;
+  if (!_Reserve(length)) return false;
+  if (own) source = _start + offset;
+  std::memmove(_position, source, length);
   _position += length;
   return true;
 }
@@ -183,9 +192,11 @@ qxCompressedInStream::qxCompressedInStream(qxCompressedInStream&& other) {
 
 qxCompressedInStream& qxCompressedInStream::operator=(const qxCompressedInStream& other) {
   if (this != &other) {
-    std::free(_owned);
-    _owned = nullptr;
+    // The old copy goes only after the new one is made: other may read the
+    // bytes this stream owns.
+    uint8_t* const previous = _owned;
     _CopyFrom(other);
+    std::free(previous);
     _error = _error || other._error;
   }
   return *this;
@@ -222,7 +233,8 @@ bool qxCompressedInStream::Read(void* destination, size_t length) {
     _error = true;
     return false;
   }
-  if (length > 0) std::memcpy(destination, _position, length);
+  // The destination may lie in the borrowed bytes this stream reads.
+  if (length > 0) std::memmove(destination, _position, length);
   _position += length;
   return true;
 }

@@ -142,6 +142,98 @@ TEST(qxCompressedStreamTest, CopiesOwnTheirDataAndKeepTheOffset) {
   EXPECT_EQ(out.Size(), 5u);
 }
 
+// Each case reads bytes a stream holds or borrows into that same stream (or
+// memory it reads); the result must equal the same call given an equal copy.
+TEST(qxCompressedStreamTest, OwnBytesWrittenBackAsFromACopy) {
+  constexpr size_t kNoSetPos = static_cast<size_t>(-1);
+  struct Case {
+    const char* what;
+    std::string initial;
+    size_t position;  // SetPos before the write, or kNoSetPos
+    size_t offset;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"the whole buffer when it must grow", "abcd", kNoSetPos, 0, 4},
+      {"a slice when it must grow", "abcdef", kNoSetPos, 2, 3},
+      {"bytes past the position that overlap it", "abcdefgh", 0, 2, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qxCompressedOutStream aliased;
+    qxCompressedOutStream copied;
+    ASSERT_TRUE(aliased.Write(c.initial.data(), c.initial.size()));
+    ASSERT_TRUE(copied.Write(c.initial.data(), c.initial.size()));
+    if (c.position != kNoSetPos) {
+      ASSERT_TRUE(aliased.SetPos(c.position));
+      ASSERT_TRUE(copied.SetPos(c.position));
+    }
+    const std::vector<uint8_t> source(copied.Buffer() + c.offset, copied.Buffer() + c.offset + c.length);
+    ASSERT_TRUE(copied.Write(source.data(), source.size()));
+    ASSERT_TRUE(aliased.Write(aliased.Buffer() + c.offset, c.length));
+    EXPECT_EQ(Bytes(aliased), Bytes(copied));
+  }
+}
+
+TEST(qxCompressedStreamTest, AssignedFromAStreamOverItsOwnBytes) {
+  struct Case {
+    const char* what;
+    size_t outerConsumed;  // before the borrowing stream is made
+    size_t innerConsumed;  // by the borrowing stream before the assignment
+  };
+  const std::vector<uint8_t> data = {0, 2, 'A', 'B', 7, 0, 1, 'C'};
+  const Case cases[] = {
+      {"all of its bytes", 0, 0},
+      {"the bytes after its read position", 4, 0},
+      {"a borrower that has read some", 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qxCompressedInStream outer(data.data(), data.size(), true);
+    ASSERT_NE(outer.Consume(c.outerConsumed), nullptr);
+    qxCompressedInStream inner(outer.GetReadPtr(), outer.Remaining());
+    ASSERT_NE(inner.Consume(c.innerConsumed), nullptr);
+
+    const std::vector<uint8_t> copy(outer.GetReadPtr(), outer.GetReadPtr() + outer.Remaining());
+    qxCompressedInStream twin(data.data(), data.size(), true);
+    ASSERT_NE(twin.Consume(c.outerConsumed), nullptr);
+    qxCompressedInStream twinInner(copy.data(), copy.size());
+    ASSERT_NE(twinInner.Consume(c.innerConsumed), nullptr);
+    twin = twinInner;
+
+    outer = inner;
+    EXPECT_EQ(outer.ErrorFlag(), twin.ErrorFlag());
+    EXPECT_EQ(std::vector<uint8_t>(outer.GetReadPtr(), outer.GetReadPtr() + outer.Remaining()),
+              std::vector<uint8_t>(twin.GetReadPtr(), twin.GetReadPtr() + twin.Remaining()));
+  }
+}
+
+TEST(qxCompressedStreamTest, ReadIntoTheBytesItReads) {
+  struct Case {
+    const char* what;
+    size_t consumed;     // before the read
+    size_t destination;  // offset into the borrowed bytes
+    size_t length;
+  };
+  const Case cases[] = {
+      {"destination after the source", 0, 1, 4},
+      {"destination before the source", 3, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string aliased = "abcdefgh";
+    std::string copied = aliased;
+    const std::string source = aliased;
+    qxCompressedInStream in(aliased.data(), aliased.size());
+    qxCompressedInStream fromCopy(source.data(), source.size());
+    ASSERT_NE(in.Consume(c.consumed), nullptr);
+    ASSERT_NE(fromCopy.Consume(c.consumed), nullptr);
+    ASSERT_TRUE(fromCopy.Read(&copied[c.destination], c.length));
+    ASSERT_TRUE(in.Read(&aliased[c.destination], c.length));
+    EXPECT_EQ(aliased, copied);
+  }
+}
+
 void* FailingRealloc(void*, size_t) { return nullptr; }
 
 TEST(qxCompressedStreamTest, FailedGrowthIsReportedAndWritesNothing) {
