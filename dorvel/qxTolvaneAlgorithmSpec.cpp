@@ -1,6 +1,8 @@
 #include "qxTolvaneAlgorithmSpec.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "qxLog.h"
 #include "qxStringHelper.h"
@@ -122,6 +124,20 @@ void qxTolvaneAlgorithmSpec::_ClearDefinitions(DefinitionList& list,
   byName.clear();
 }
 
+void qxTolvaneAlgorithmSpec::_ReplaceDefinitions(const DefinitionList& from, DefinitionList& list,
+                                                 std::map<std::string, qxTolvaneParameterDefinition*>& byName) {
+  // The copies are made before the definitions held go: from may be list
+  // itself or hold some of its definitions.
+  DefinitionList copies;
+  std::map<std::string, qxTolvaneParameterDefinition*> copiesByName;
+  for (const qxTolvaneParameterDefinition* definition : from) {
+    if (definition != nullptr) _AddDefinition(*definition, copies, copiesByName);
+  }
+  _ClearDefinitions(list, byName);
+  list.swap(copies);
+  byName.swap(copiesByName);
+}
+
 void qxTolvaneAlgorithmSpec::_CopyDefinitions(const DefinitionList& from,
                                               const std::map<std::string, qxTolvaneParameterDefinition*>& fromByName,
                                               DefinitionList& to,
@@ -150,10 +166,7 @@ bool qxTolvaneAlgorithmSpec::AddScriptParameterDefinition(const qxTolvaneParamet
 }
 
 void qxTolvaneAlgorithmSpec::SetScriptParameterDefinitions(const DefinitionList& definitions) {
-  ClearScriptParameterDefinitions();
-  for (const qxTolvaneParameterDefinition* definition : definitions) {
-    if (definition != nullptr) AddScriptParameterDefinition(*definition);
-  }
+  _ReplaceDefinitions(definitions, _scriptParameterDefinitions, _scriptParameterDefinitionsByName);
 }
 
 void qxTolvaneAlgorithmSpec::ClearScriptParameterDefinitions() {
@@ -171,10 +184,7 @@ bool qxTolvaneAlgorithmSpec::AddScriptOutputParameterDefinition(const qxTolvaneP
 }
 
 void qxTolvaneAlgorithmSpec::SetScriptOutputParameterDefinitions(const DefinitionList& definitions) {
-  ClearScriptOutputParameterDefinitions();
-  for (const qxTolvaneParameterDefinition* definition : definitions) {
-    if (definition != nullptr) AddScriptOutputParameterDefinition(*definition);
-  }
+  _ReplaceDefinitions(definitions, _scriptOutputParameterDefinitions, _scriptOutputParameterDefinitionsByName);
 }
 
 void qxTolvaneAlgorithmSpec::ClearScriptOutputParameterDefinitions() {
@@ -331,18 +341,26 @@ qxErrorEnum qxTolvaneAlgorithmSpec::ExtractParametersFromUserString(const std::s
 
 qxErrorEnum qxTolvaneAlgorithmSpec::ExtractParametersFromUserString(const std::string& userString,
                                                                     std::map<std::string, std::string>& parameters) {
+  qxErrorEnum result;
   size_t position = 0;
   std::string name;
   std::string value;
+  // The pairs are stored once the whole text is read: userString may be one
+  // of the map's values.
+  std::vector<std::pair<std::string, std::string>> pairs;
   while (position < userString.size()) {
-    if (!NextPair(userString, position, name, value)) return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+    if (!NextPair(userString, position, name, value)) {
+      result = qxErrorEnum(QX_ERR_INVALID_PARAMETER);
+      break;
+    }
     if (ShouldLog(QX_LOG_LEVEL_DBG)) {
       qxLog(qxLogLevelEnum(QX_LOG_LEVEL_DBG), SOURCE, __LINE__)
           << "fieldName: " << name << " value: " << value << qxLog::qxLogTerminator();
     }
-    parameters[name] = value;
+    pairs.emplace_back(name, value);
   }
-  return qxErrorEnum();
+  for (auto& [pairName, pairValue] : pairs) parameters[pairName] = std::move(pairValue);
+  return result;
 }
 
 template <typename List>

@@ -47,6 +47,9 @@ class QX_DORVEL_API qxTolvaneAlgorithmSpec : public qxXMLDataObject {
   const qxTolvaneParameterDefinition* GetScriptParameterDefinition(const std::string& name) const;
   // Adds a copy. False, with an Error entry, when the name is already declared.
   bool AddScriptParameterDefinition(const qxTolvaneParameterDefinition& definition);
+  // Replaces the definitions with copies of the given ones, added as
+  // AddScriptParameterDefinition adds them (null entries are skipped); the
+  // list given may be this specification's own.
   void SetScriptParameterDefinitions(const DefinitionList& definitions);
   void ClearScriptParameterDefinitions();
 
@@ -64,7 +67,8 @@ class QX_DORVEL_API qxTolvaneAlgorithmSpec : public qxXMLDataObject {
 
   const LimitList& GetLimits() const { return _limits; }
   // Replaces the limits with copies of the given ones (null entries are
-  // skipped); the given limits stay the caller's.
+  // skipped); the given limits stay the caller's. The list given may be
+  // this specification's own.
   void SetLimits(const LimitList& limits);
   bool AddLimit(const qxTolvaneLimit& limit);
   void ClearLimits();
@@ -115,6 +119,9 @@ class QX_DORVEL_API qxTolvaneAlgorithmSpec : public qxXMLDataObject {
   static bool _AddDefinition(const qxTolvaneParameterDefinition& definition, DefinitionList& list,
                              std::map<std::string, qxTolvaneParameterDefinition*>& byName);
   static void _ClearDefinitions(DefinitionList& list, std::map<std::string, qxTolvaneParameterDefinition*>& byName);
+  // The definitions of list become copies of those of from, added one by one.
+  static void _ReplaceDefinitions(const DefinitionList& from, DefinitionList& list,
+                                  std::map<std::string, qxTolvaneParameterDefinition*>& byName);
   static void _CopyDefinitions(const DefinitionList& from,
                                const std::map<std::string, qxTolvaneParameterDefinition*>& fromByName,
                                DefinitionList& to, std::map<std::string, qxTolvaneParameterDefinition*>& toByName);

@@ -39,7 +39,8 @@ class QX_DORVEL_API qxTolvaneJobSpec : public qxXMLDataObject {
 
   const LimitList& GetLimits() const { return _limits; }
   // Replaces the limits with copies of the given ones (null entries are
-  // skipped); the given limits stay the caller's.
+  // skipped); the given limits stay the caller's. The list given may be
+  // this job's own.
   void SetLimits(const LimitList& limits);
   bool AddLimit(const qxTolvaneLimit& limit);
   void ClearLimits();

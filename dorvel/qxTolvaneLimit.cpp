@@ -98,10 +98,14 @@ void qxTolvaneLimit::ClearList(List& limits) {
 }
 
 void qxTolvaneLimit::CopyList(const List& from, List& to) {
-  ClearList(to);
+  // Copied before the limits held go: from may be to itself or hold some of them.
+  List copies;
+  copies.reserve(from.size());
   for (const qxTolvaneLimit* limit : from) {
-    if (limit != nullptr) to.push_back(limit->CopyInstance());
+    if (limit != nullptr) copies.push_back(limit->CopyInstance());
   }
+  ClearList(to);
+  to.swap(copies);
 }
 
 qxErrorEnum qxTolvaneLimit::ConvertListToXML(const List& limits, qxXMLElement& list) {

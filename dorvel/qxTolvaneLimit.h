@@ -68,8 +68,8 @@ class QX_DORVEL_API qxTolvaneLimit {
   using List = std::vector<qxTolvaneLimit*>;
   // Deletes the limits and empties the list.
   static void ClearList(List& limits);
-  // Empties `to`, then gives it a copy of each limit of `from`; null entries
-  // are skipped.
+  // Replaces the limits of `to` (deleted) with a copy of each limit of
+  // `from`; null entries are skipped. `from` may be `to` itself.
   static void CopyList(const List& from, List& to);
   // Adds a "Limit" element to `list` for each limit, stopping after the first
   // that fails. Returns 0, or that failure.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qxTolvaneLimit.h"
 #include "qxTolvaneParameterDefinition.h"
@@ -159,6 +161,24 @@ TEST(qxTolvaneLimitTest, ValueConstructorTakesMaxShortFirst) {
   EXPECT_EQ(limit.GetClipLimit(), 5u);
   EXPECT_EQ(limit.GetAccountID().GetValue(), 9u);
   EXPECT_FALSE(limit.GetIsPartOfStrategy() || limit.GetAllowNetting() || limit.GetMarginRiskStrategy());
+}
+
+// A list handed its own limits ends as one handed an equal copy of them.
+TEST(qxTolvaneLimitTest, CopyListFromItselfKeepsEveryLimit) {
+  const qxTolvaneLimit first("a product ID past the short-text buffer", 1, 2, 3, 4, 5, "",
+                             qxTolvaneLimit::AccountID(6));
+  qxTolvaneLimit context;
+  context.SetContextLimit();
+  qxTolvaneLimit::List list = {first.CopyInstance(), nullptr, context.CopyInstance()};
+  qxTolvaneLimit::List copy = {first.CopyInstance(), nullptr, context.CopyInstance()};
+  qxTolvaneLimit::List expected;
+  qxTolvaneLimit::CopyList(copy, expected);
+  qxTolvaneLimit::CopyList(list, list);
+  ASSERT_EQ(list.size(), expected.size());
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->GetAsString(), expected[i]->GetAsString());
+  qxTolvaneLimit::ClearList(list);
+  qxTolvaneLimit::ClearList(copy);
+  qxTolvaneLimit::ClearList(expected);
 }
 
 TEST(qxTolvaneLimitTest, LogText) {
@@ -404,6 +424,62 @@ TEST_F(qxTolvaneAlgorithmSpecLogTest, CopiesKeepTheirDefinitions) {
   ASSERT_EQ(copy->GetLimits().size(), 1u);
   EXPECT_NE(copy->GetLimits()[0], spec.GetLimits()[0]);
   EXPECT_TRUE(Logged().empty());
+}
+
+// A specification handed one of its own lists ends as one handed an equal
+// copy: the same entries, each found by name, and the same log entries.
+TEST_F(qxTolvaneAlgorithmSpecLogTest, OwnListsReplaceTheListsAsEqualCopiesDo) {
+  using Set = std::function<void(qxTolvaneAlgorithmSpec& target, const qxTolvaneAlgorithmSpec& source)>;
+  struct Case {
+    const char* name;
+    Set set;
+  } cases[] = {
+      {"parameter definitions",
+       [](qxTolvaneAlgorithmSpec& target, const qxTolvaneAlgorithmSpec& source) {
+         target.SetScriptParameterDefinitions(source.GetScriptParameterDefinitions());
+       }},
+      {"output parameter definitions",
+       [](qxTolvaneAlgorithmSpec& target, const qxTolvaneAlgorithmSpec& source) {
+         target.SetScriptOutputParameterDefinitions(source.GetScriptOutputParameterDefinitions());
+       }},
+      {"limits",
+       [](qxTolvaneAlgorithmSpec& target, const qxTolvaneAlgorithmSpec& source) {
+         target.SetLimits(source.GetLimits());
+       }},
+  };
+  const char* const names[] = {"limitPrice", "a name past the short-text buffer", "unnamed", "fills"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qxTolvaneAlgorithmSpec spec;
+    Fill(spec);
+    for (qxTolvaneAlgorithmSpec::DefinitionList* list :
+         {&spec.GetScriptParameterDefinitions(), &spec.GetScriptOutputParameterDefinitions()}) {
+      // Put in through the list, so not found by name; "limitPrice" repeats a name.
+      list->push_back(new qxTolvaneParameterDefinition("a name past the short-text buffer",
+                                                       Type(QX_TOLVANE_PARAMETER_TYPE_STRING), true));
+      list->push_back(new qxTolvaneParameterDefinition("unnamed", Type(QX_TOLVANE_PARAMETER_TYPE_BOOL), true));
+      list->push_back(new qxTolvaneParameterDefinition("limitPrice", Type(QX_TOLVANE_PARAMETER_TYPE_BOOL), true));
+    }
+    spec.AddLimit(
+        qxTolvaneLimit("a product ID past the short-text buffer", 1, 2, 3, 4, 5, "", qxTolvaneLimit::AccountID(6)));
+    const std::unique_ptr<qxTolvaneAlgorithmSpec> source(spec.CopyInstance());
+    const std::unique_ptr<qxTolvaneAlgorithmSpec> expected(spec.CopyInstance());
+    c.set(*expected, *source);
+    const std::vector<qxCapturedLogEntry> expectedLog = Logged();
+
+    c.set(spec, spec);
+    EXPECT_EQ(Logged(), expectedLog);
+    EXPECT_EQ(Written(spec), Written(*expected));
+    EXPECT_EQ(spec.GetScriptParameterDefinitions().size(), expected->GetScriptParameterDefinitions().size());
+    EXPECT_EQ(spec.GetLimits().size(), expected->GetLimits().size());
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(spec.GetScriptParameterDefinition(name) == nullptr,
+                expected->GetScriptParameterDefinition(name) == nullptr);
+      EXPECT_EQ(spec.GetScriptOutputParameterDefinition(name) == nullptr,
+                expected->GetScriptOutputParameterDefinition(name) == nullptr);
+    }
+  }
 }
 
 TEST(qxTolvaneAlgorithmSpecTest, ListsWithMissingObjects) {

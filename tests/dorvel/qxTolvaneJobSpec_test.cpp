@@ -96,6 +96,20 @@ TEST(qxTolvaneJobSpecTest, FilledJobDocumentAndReadBack) {
   EXPECT_EQ(Written(*copy), Written(read));
 }
 
+// A job handed its own limits ends as one handed an equal copy of them.
+TEST(qxTolvaneJobSpecTest, OwnLimitsReplaceTheLimitsAsAnEqualCopyDoes) {
+  qxTolvaneJobSpec job;
+  ASSERT_EQ(job.ConvertFromXML(FILLED_JOB, "").GetValue(), OK);
+  job.AddLimit(qxTolvaneLimit("a product ID past the short-text buffer", 1, 2, 3, 4, 5, "",
+                              qxTolvaneLimit::AccountID(6)));
+  const std::unique_ptr<qxTolvaneJobSpec> source(job.CopyInstance());
+  const std::unique_ptr<qxTolvaneJobSpec> expected(job.CopyInstance());
+  expected->SetLimits(source->GetLimits());
+  job.SetLimits(job.GetLimits());
+  EXPECT_EQ(job.GetLimits().size(), 3u);
+  EXPECT_EQ(Written(job), Written(*expected));
+}
+
 TEST(qxTolvaneJobSpecTest, ParametersElementRules) {
   struct Case {
     const char* label;

@@ -199,6 +199,31 @@ TEST(qxTolvaneUserStringMapTest, PairsBecomeTextsLaterPairsWin) {
   }
 }
 
+// A user string held in the map it fills parses as a copy of it does.
+TEST(qxTolvaneUserStringMapTest, TextHeldInTheMapParsesAsACopyDoes) {
+  struct Case {
+    const char* label;
+    std::string key;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"its own name first", "a", U("a=1|b=2|")},
+      {"its own name later", "b", U("a=1|b=2|c=3|")},
+      {"past the short-text buffer", "a", U("a=1|a name past the short-text buffer=2|")},
+      {"malformed after its own name", "a", U("a=1|b=2|c")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::map<std::string, std::string> parsed = {{"kept", "1"}, {c.key, c.text}};
+    std::map<std::string, std::string> expected = parsed;
+    const uint32_t expectedResult =
+        qxTolvaneAlgorithmSpec::ExtractParametersFromUserString(std::string(c.text), expected).GetValue();
+    EXPECT_EQ(qxTolvaneAlgorithmSpec::ExtractParametersFromUserString(parsed[c.key], parsed).GetValue(),
+              expectedResult);
+    EXPECT_EQ(parsed, expected);
+  }
+}
+
 TEST(qxTolvaneUserStringWriteTest, OnlyParametersWithAValueAreWritten) {
   qxTolvaneStringParameter empty;
   empty.SetName("empty");
