@@ -308,8 +308,10 @@ qxErrorEnum qxXMLElement::SetAttribute(const std::string& name, const std::wstri
 
 qxErrorEnum qxXMLElement::_GetAttribute(const std::string& name, std::string& value) const {
   if (_element == nullptr) return INVALID_FIELD;
+  // Looked up before value is emptied: name may be value itself.
+  const XMLCh* text = _element->getAttribute(qxXMLTranscoder::ToUtf16(name).c_str());
   value.clear();
-  qxXMLTranscoder::AppendUtf16AsUtf8(_element->getAttribute(qxXMLTranscoder::ToUtf16(name).c_str()), value);
+  qxXMLTranscoder::AppendUtf16AsUtf8(text, value);
   return qxErrorEnum();
 }
 

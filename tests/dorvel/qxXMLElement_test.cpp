@@ -290,4 +290,31 @@ TEST(qxXMLElement, Attributes) {
   EXPECT_EQ(number, 7u);
 }
 
+// A text read into the string that names it reads as with a copy of the name.
+TEST(qxXMLElement, ReadsIntoTheirOwnNameReadAsWithACopy) {
+  const std::string xml =
+      "<R name=\"an attribute past the short-text buffer\"><name>a child text past the short-text buffer</name></R>";
+  struct Case {
+    const char* label;
+    std::function<qxErrorEnum(qxXMLElement&, const std::string&, std::string&)> read;
+  } cases[] = {
+      {"attribute",
+       [](qxXMLElement& e, const std::string& name, std::string& value) { return e.GetAttribute(name, value); }},
+      {"child value",
+       [](qxXMLElement& e, const std::string& name, std::string& value) { return e.GetChildValue(name, value); }},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"name", "absent"}) {
+      SCOPED_TRACE(std::string(c.label) + ", " + name);
+      Loaded expected(xml);
+      std::string expectedValue = "untouched";
+      const uint32_t expectedResult = c.read(expected.root, name, expectedValue).GetValue();
+      Loaded loaded(xml);
+      std::string text = name;
+      EXPECT_EQ(c.read(loaded.root, text, text).GetValue(), expectedResult);
+      EXPECT_EQ(text, expectedResult == 0 ? expectedValue : std::string(name));
+    }
+  }
+}
+
 }  // namespace
