@@ -45,8 +45,10 @@ qxAlgoIDMappingList* qxAlgoIDMappingList::CopyInstance() const { return new qxAl
 qxErrorEnum qxAlgoIDMappingList::IsValid() const { return qxErrorEnum(); }
 
 qxErrorEnum qxAlgoIDMappingList::ConvertFromXML(const std::string& xml, const std::string& logPrefix) {
-  _mappings.clear();
-  return _ConvertFromXMLFrame(xml, logPrefix, SOURCE, "algo mapping list", [this](qxXMLElement& root) {
+  // Read into a map of its own that replaces the one held at the end: xml or
+  // logPrefix may be a path of the map held.
+  std::map<std::string, uint64_t> mappings;
+  const auto read = [&mappings](qxXMLElement& root) {
     std::set<uint64_t> seen;
     for (qxXMLElement list = root.GetFirstChildElement(); list.IsValid(); list = root.GetNextChildElement()) {
       if (list.GetName() != "AlgoIDMappings") continue;
@@ -74,17 +76,20 @@ qxErrorEnum qxAlgoIDMappingList::ConvertFromXML(const std::string& xml, const st
           _LogError(SOURCE, "", std::string(FAILED) + "Algo path element was not found");
         } else if (!id.IsValid()) {
           _LogError(SOURCE, "", std::string(FAILED) + "Algo ID is not specified or is not a valid number");
-        } else if (_mappings.count(path) != 0) {
+        } else if (mappings.count(path) != 0) {
           _LogError(SOURCE, "", std::string(FAILED) + "Algo path is duplicate. Algo path: " + path);
         } else if (!seen.insert(id.GetValue()).second) {
           _LogError(SOURCE, "", std::string(FAILED) + "Algo ID is duplicate. Algo ID: " + id.GetAsLogString());
         } else {
-          _mappings.emplace(path, id.GetValue());
+          mappings.emplace(path, id.GetValue());
         }
       }
     }
     return qxErrorEnum();
-  });
+  };
+  const qxErrorEnum result = _ConvertFromXMLFrame(xml, logPrefix, SOURCE, "algo mapping list", read);
+  _mappings.swap(mappings);
+  return result;
 }
 
 qxErrorEnum qxAlgoIDMappingList::ConvertToXML(std::string& xml, const std::string& logPrefix) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "qxCapturedLogDevice.h"
 
@@ -107,6 +108,43 @@ TEST_F(qxAlgoIDMappingListTest, ReadingEmptiesTheMapFirst) {
   EXPECT_EQ(list.ConvertFromXML("not xml", "p: ").GetValue(), 1000002u);
   EXPECT_TRUE(list.GetAlgoIDMappings().empty());
   Logged();
+}
+
+// A text or prefix held as a path of the map being read into reads as a
+// copy of it does.
+TEST_F(qxAlgoIDMappingListTest, TextOrPrefixHeldInTheMapReadsAsACopyDoes) {
+  struct Case {
+    const char* name;
+    std::string xml;
+    std::string prefix;
+    bool xmlHeld;  // else the prefix is held
+  } cases[] = {
+      {"document held", Document(Mapping("<AlgoPath>a path past the short-text buffer</AlgoPath><AlgoID>1</AlgoID>")),
+       "p: ", true},
+      {"prefix held, text no document", "not xml", "a prefix past the short-text buffer: ", false},
+  };
+  // The document's own entries number the inputs; this list's entries are compared.
+  const auto listEntries = [this] {
+    std::vector<qxCapturedLogEntry> entries;
+    for (const qxCapturedLogEntry& entry : Logged()) {
+      if (entry.source == "qxAlgoIDMappingList") entries.push_back(entry);
+    }
+    return entries;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string held = c.xmlHeld ? c.xml : c.prefix;
+    qxAlgoIDMappingList expected;
+    expected.GetAlgoIDMappings() = {{held, 7}, {"other", 8}};
+    qxAlgoIDMappingList list(expected);
+    const uint32_t expectedResult = expected.ConvertFromXML(c.xml, c.prefix).GetValue();
+    const std::vector<qxCapturedLogEntry> expectedLog = listEntries();
+
+    const std::string& path = list.GetAlgoIDMappings().find(held)->first;
+    EXPECT_EQ(list.ConvertFromXML(c.xmlHeld ? path : c.xml, c.xmlHeld ? c.prefix : path).GetValue(), expectedResult);
+    EXPECT_EQ(list.GetAlgoIDMappings(), expected.GetAlgoIDMappings());
+    EXPECT_EQ(listEntries(), expectedLog);
+  }
 }
 
 TEST_F(qxAlgoIDMappingListTest, CopiesAreDeep) {
