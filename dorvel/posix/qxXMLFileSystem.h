@@ -19,8 +19,14 @@ class QX_DORVEL_API qxXMLFileSystem {
   // Replaces content with the file's bytes. False when the file cannot be
   // opened (opened is false then) or a read fails (opened is true).
   static bool ReadWholeFile(const std::string& path, std::string& content, bool& opened);
-  // Creates or truncates the file and writes the bytes. False with the
-  // system's reason in error when opening, writing or closing fails.
+  // Replaces the file with the bytes: they go to a new file in the same
+  // folder, which is closed and then renamed over the file, so that a save
+  // that fails part-way leaves the file as it was and no new file behind. A
+  // symbolic link stays and the file it finally names is replaced. An
+  // existing file keeps its permission bits and stays refused when it cannot
+  // be written; a new file gets 0666 less the umask. A file that is not a
+  // regular file (a device, say) is written in place. False with the
+  // system's reason in error when a step fails.
   static bool WriteWholeFile(const std::string& path, const char* data, size_t size, std::string& error);
 
   // Test seam: replaces the write call; null restores the system's. Returns

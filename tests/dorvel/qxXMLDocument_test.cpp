@@ -1,13 +1,16 @@
 #include "qxXMLDocument.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +42,61 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+mode_t Mode(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// The names in a folder, hidden ones included, in order.
+std::vector<std::string> Listed(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A disk that fills after the first 8 bytes of a file.
+ssize_t FullAfterEightBytes(int descriptor, const void* buffer, size_t count) {
+  const off_t offset = ::lseek(descriptor, 0, SEEK_CUR);
+  if (offset >= 8) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(descriptor, buffer, std::min(count, static_cast<size_t>(8 - offset)));
+}
+
+// Each way a document reaches a file, with what it writes.
+const char* const SAVED_TEXT = "<Second><Child>new content</Child></Second>";
+struct Save {
+  const char* name;
+  std::function<qxErrorEnum(qxXMLDocument&, const std::string&)> save;
+};
+const Save SAVES[] = {
+    {"SaveToFile", [](qxXMLDocument& d, const std::string& path) { return d.SaveToFile(path); }},
+    {"SaveToFile, wide name",
+     [](qxXMLDocument& d, const std::string& path) { return d.SaveToFile(std::wstring(path.begin(), path.end())); }},
+    {"SaveToFileViaString",
+     [](qxXMLDocument& d, const std::string& path) {
+       std::string xml;
+       return d.SaveToFileViaString(path, xml);
+     }},
+    {"SaveToFileViaExistingString",
+     [](qxXMLDocument& d, const std::string& path) { return d.SaveToFileViaExistingString(path, SAVED_TEXT); }},
+};
+
+// The document SAVED_TEXT stands for.
+void CreateSecond(qxXMLDocument& document) {
+  ASSERT_TRUE(document.CreateDocument("Second").IsOK());
+  (void)document.GetRootElement().AddChildValue("Child", "new content");
+}
 
 class qxXMLDocumentTest : public qxCapturedLogTest {
  protected:
@@ -360,6 +418,80 @@ TEST_F(qxXMLDocumentTest, FileWriteFailuresAreReported) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2], "Error saving document: " + dir +
                           "/full.xml \nException message is:  \nCould not write the file: No space left on device\n");
+}
+
+// A save that fails part-way leaves the file it would replace byte for byte
+// as it was, with its mode, and no other file behind.
+TEST_F(qxXMLDocumentTest, SaveThatFailsPartWayLeavesTheFileAsItWas) {
+  const std::string path = dir + "/reference.xml";
+  const std::string old = "<First>" + std::string(240, 'x') + "</First>";
+  for (const Save& s : SAVES) {
+    SCOPED_TRACE(s.name);
+    WriteFile(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    qxXMLDocument document;
+    CreateSecond(document);
+    const qxXMLFileSystem::WriteCall before = qxXMLFileSystem::SetWriteCall(FullAfterEightBytes);
+    EXPECT_EQ(s.save(document, path).GetValue(), SAVE_FAILED);
+    qxXMLFileSystem::SetWriteCall(before);
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(Mode(path), 0640u);
+    EXPECT_EQ(Listed(dir), std::vector<std::string>{"reference.xml"});
+    EXPECT_EQ(LoggedTexts(), std::vector<std::string>{"Error saving document: " + path +
+                                                      " \nException message is:  \nCould not write the file: No "
+                                                      "space left on device\n"});
+  }
+}
+
+// A save replaces the file whole: an existing file keeps its mode, a new one
+// gets 0666 less the umask.
+TEST_F(qxXMLDocumentTest, SaveReplacesTheFileAndKeepsItsMode) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const std::string path = dir + "/reference.xml";
+  for (const Save& s : SAVES) {
+    SCOPED_TRACE(s.name);
+    qxXMLDocument document;
+    CreateSecond(document);
+    WriteFile(path, "<First>" + std::string(240, 'x') + "</First>");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(s.save(document, path).IsOK());
+    EXPECT_EQ(ReadFile(path), SAVED_TEXT);
+    EXPECT_EQ(Mode(path), 0640u);
+
+    const std::string fresh = dir + "/fresh.xml";
+    ASSERT_TRUE(s.save(document, fresh).IsOK());
+    EXPECT_EQ(ReadFile(fresh), SAVED_TEXT);
+    EXPECT_EQ(Mode(fresh), 0666u & ~mask);
+    EXPECT_EQ(Listed(dir), (std::vector<std::string>{"fresh.xml", "reference.xml"}));
+    ASSERT_EQ(::unlink(fresh.c_str()), 0);
+  }
+  EXPECT_TRUE(Logged().empty());
+}
+
+// A save through a symbolic link keeps the link and replaces the file it names.
+TEST_F(qxXMLDocumentTest, SaveThroughASymbolicLinkKeepsTheLink) {
+  const std::string target = dir + "/target.xml";
+  const std::string link = dir + "/link.xml";
+  ASSERT_EQ(::symlink("target.xml", link.c_str()), 0);
+  for (const Save& s : SAVES) {
+    SCOPED_TRACE(s.name);
+    qxXMLDocument document;
+    CreateSecond(document);
+    WriteFile(target, "<First/>");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_TRUE(s.save(document, link).IsOK());
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    char named[64] = {};
+    EXPECT_EQ(::readlink(link.c_str(), named, sizeof(named) - 1), 10);
+    EXPECT_STREQ(named, "target.xml");
+    EXPECT_EQ(ReadFile(target), SAVED_TEXT);
+    EXPECT_EQ(Mode(target), 0640u);
+    EXPECT_EQ(Listed(dir), (std::vector<std::string>{"link.xml", "target.xml"}));
+  }
+  EXPECT_TRUE(Logged().empty());
 }
 
 TEST_F(qxXMLDocumentTest, SaveToFileViaExistingStringWritesUTF8AsGivenAndRefusesOtherText) {
