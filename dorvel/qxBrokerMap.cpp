@@ -36,14 +36,16 @@ std::string qxBrokerMap::GetBroker(const BrokerID& id) const {
 }
 
 qxErrorEnum qxBrokerMap::ConvertFromXML(const std::string& xml, const std::string& logPrefix) {
-  return _ConvertFromXMLFrame(xml, logPrefix, SOURCE, OBJECT_WORDS, [&](qxXMLElement& root) {
+  // A copy: the prefix may be a name of this map, which a broker read replaces.
+  const std::string prefix = logPrefix;
+  return _ConvertFromXMLFrame(xml, prefix, SOURCE, OBJECT_WORDS, [&](qxXMLElement& root) {
     for (qxXMLElement broker = root.GetFirstChildElement(); broker.IsValid(); broker = root.GetNextChildElement()) {
       std::string name;
       std::string idText;
       uint32_t id = 0;
       (void)broker.GetAttribute("name", name);
       if (!broker.GetAttribute("id", idText).IsOK() || !qxStringHelper::SetFromString(idText, id).IsOK()) {
-        _LogConversionFailure(SOURCE, logPrefix, OBJECT_WORDS);
+        _LogConversionFailure(SOURCE, prefix, OBJECT_WORDS);
         return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
       }
       SetBrokerIDAndName(BrokerID(id), name);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "qxCapturedLogDevice.h"
 
@@ -82,6 +83,21 @@ TEST_F(qxBrokerMapTest, Reading) {
       EXPECT_EQ(logged.back(), (qxCapturedLogEntry{"qxBrokerMap", ERR, failure}));
     }
   }
+}
+
+// A log prefix that is a name the map holds, replaced by a broker read
+// before a later one fails, is logged as a copy of it is.
+TEST_F(qxBrokerMapTest, PrefixHeldInTheMapIsLoggedAsACopyIs) {
+  const std::string xml =
+      "<M><Broker id=\"3\" name=\"a name past the short-text buffer\"/><Broker name=\"no id\"/></M>";
+  qxBrokerMap expected;
+  expected.SetBrokerIDAndName(BrokerID(3), "p: ");
+  qxBrokerMap map(expected);
+  const uint32_t expectedResult = expected.ConvertFromXML(xml, std::string("p: ")).GetValue();
+  const std::vector<qxCapturedLogEntry> expectedLog = Logged();
+  EXPECT_EQ(map.ConvertFromXML(xml, map.GetBrokerIDMap().at(BrokerID(3))).GetValue(), expectedResult);
+  EXPECT_EQ(map.GetBrokerIDMap(), expected.GetBrokerIDMap());
+  EXPECT_EQ(Logged(), expectedLog);
 }
 
 }  // namespace
