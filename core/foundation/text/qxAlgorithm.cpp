@@ -1,6 +1,7 @@
 #include "qxAlgorithm.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "qxStringParser.h"
@@ -66,6 +67,14 @@ void qxAlgorithm::AppendAsHex(const std::vector<uint8_t>& bytes, std::string& te
 
 void qxAlgorithm::AppendAsHex(const qxByteArray& bytes, std::string& text) {
   if (bytes.data == nullptr || bytes.count == 0) return;
+  // Bytes of the text itself would move or go when the text grows: they are
+  // copied first.
+  const std::less_equal<const void*> notAfter;
+  if (notAfter(text.data(), bytes.data) && notAfter(bytes.data, text.data() + text.size())) {
+    const std::vector<uint8_t> copy(bytes.data, bytes.data + bytes.count);
+    AppendBytes(copy.data(), copy.size(), text);
+    return;
+  }
   AppendBytes(bytes.data, bytes.count, text);
 }
 
@@ -77,8 +86,10 @@ void qxAlgorithm::GetAsHex(const std::vector<uint8_t>& bytes, std::string& text)
 }
 
 void qxAlgorithm::GetAsHex(const qxByteArray& bytes, std::string& text) {
-  text.clear();
-  AppendAsHex(bytes, text);
+  // Built apart: the bytes may be those of the text.
+  std::string hex;
+  AppendAsHex(bytes, hex);
+  text.swap(hex);
 }
 
 std::string qxAlgorithm::GetAsHex(uint16_t value) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "qxPosixFileSystem.h"
 #include "qxWideName.h"
@@ -14,8 +15,11 @@ void qxFileHelper::RemoveFileTypeSuffix(const std::string& fileName, std::string
     nameWithoutSuffix = fileName;
     return;
   }
-  suffix = fileName.substr(last);
-  nameWithoutSuffix = fileName.substr(0, last);
+  // Both parts are taken before either is stored: an output may be the file name.
+  std::string name = fileName.substr(0, last);
+  std::string type = fileName.substr(last);
+  suffix = std::move(type);
+  nameWithoutSuffix = std::move(name);
 }
 
 qxErrorEnum qxFileHelper::GetLastLineOfFile(FILE* stream, const uint32_t maxBytes, std::string& line) {

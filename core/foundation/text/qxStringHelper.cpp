@@ -472,6 +472,12 @@ std::string qxStringHelper::GetUppercaseAndUnderscoreFormatted(const std::string
 
 void qxStringHelper::Replace(std::string& text, const std::string& find, const std::string& replacement) {
   if (find.empty()) return;
+  if (&find == &text || &replacement == &text) {
+    // The text changes as it is replaced in: search and insert what it was.
+    const std::string original(text);
+    Replace(text, &find == &text ? original : find, &replacement == &text ? original : replacement);
+    return;
+  }
   size_t position = 0;
   while (position < text.size()) {
     const size_t found = text.find(find, position);

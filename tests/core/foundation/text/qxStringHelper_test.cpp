@@ -6,15 +6,19 @@
 
 #include <clocale>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "qxAlgorithm.h"
 #include "qxBaseEnums.h"
+#include "qxByteArray.h"
 #include "qxCurrencyEnums.h"
 #include "qxDate.h"
 #include "qxDateTime.h"
 #include "qxDecimal.h"
 #include "qxErrorEnum.h"
+#include "qxFileHelper.h"
 #include "qxMoney.h"
 #include "qxTime.h"
 
@@ -392,6 +396,60 @@ TEST(qxStringHelperText, ReplaceStripAndPad) {
   qxStringHelper::PadRight(longer, 3, ' ');
   qxStringHelper::PadLeft(longer, 4, ' ');
   EXPECT_EQ(longer, "abcd");
+}
+
+// A text operation handed its own output as an input gives what it gives for
+// an equal copy of that input. The output has no spare room, so one that
+// grows moves.
+TEST(qxStringHelperText, OutputThatIsAnInputActsAsOnACopy) {
+  using Operation = std::function<void(std::string& output, const std::string& input)>;
+  const auto bytesOf = [](const std::string& text) {
+    return qxByteArray{reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    Operation operation;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"replaced by the text", "aXa",
+       [](std::string& output, const std::string& input) { qxStringHelper::Replace(output, "a", input); },
+       "aXaXaXa"},
+      {"the text replaced", "aXa",
+       [](std::string& output, const std::string& input) { qxStringHelper::Replace(output, input, "b"); }, "b"},
+      {"suffix into the file name", "dir/report.tar.gz",
+       [](std::string& output, const std::string& input) {
+         std::string name;
+         qxFileHelper::RemoveFileTypeSuffix(input, name, output);
+         output = name + " " + output;
+       },
+       "dir/report.tar .gz"},
+      {"name into the file name", "dir/report.tar.gz",
+       [](std::string& output, const std::string& input) {
+         std::string suffix;
+         qxFileHelper::RemoveFileTypeSuffix(input, output, suffix);
+         output += " " + suffix;
+       },
+       "dir/report.tar .gz"},
+      {"hex of the text's bytes", "ab",
+       [&](std::string& output, const std::string& input) { qxAlgorithm::GetAsHex(bytesOf(input), output); },
+       "6162"},
+      {"hex of the text's bytes appended", "0123456789ABCDEFGHIJ",
+       [&](std::string& output, const std::string& input) { qxAlgorithm::AppendAsHex(bytesOf(input), output); },
+       "0123456789ABCDEFGHIJ303132333435363738394142434445464748494A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string own = c.text;
+    own.shrink_to_fit();
+    c.operation(own, own);
+    const std::string input = c.text;
+    std::string copied = c.text;
+    c.operation(copied, input);
+    EXPECT_EQ(own, copied);
+    EXPECT_EQ(own, c.expected);
+  }
 }
 
 TEST(qxStringHelperText, Compare) {
