@@ -16,7 +16,8 @@ class qxSimpleAsciiStringWriter {
   qxSimpleAsciiStringWriter& operator=(const qxSimpleAsciiStringWriter&) = delete;
 
   // Characters that do not fit grow the buffer to the larger of the needed
-  // length and twice the old capacity.
+  // length and twice the old capacity. The text may lie in this buffer: it is
+  // copied into the new buffer before the old one is freed.
   void Write(const char* text, size_t length) {
     if (length == 0) return;
     if (_capacity - _length < length) {
@@ -24,10 +25,12 @@ class qxSimpleAsciiStringWriter {
       const size_t capacity = needed > 2 * _capacity ? needed : 2 * _capacity;
       std::unique_ptr<char[]> buffer(new char[capacity]);
       if (_length != 0) std::memcpy(buffer.get(), _buffer.get(), _length);
+      std::memcpy(buffer.get() + _length, text, length);
       _buffer = std::move(buffer);
       _capacity = capacity;
+    } else {
+      std::memcpy(_buffer.get() + _length, text, length);
     }
-    std::memcpy(_buffer.get() + _length, text, length);
     _length += length;
   }
   const char* GetData() const { return _buffer.get(); }

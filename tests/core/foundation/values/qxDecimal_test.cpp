@@ -215,6 +215,33 @@ TEST(qxDecimal, StreamBufferGrows) {
   EXPECT_EQ(writer.GetAsString(), "abcd0123456789");
 }
 
+// Characters written from the stream's own buffer, when they make it grow,
+// are those of an equal copy.
+TEST(qxDecimal, StreamWritesFromItsOwnBufferAsFromACopy) {
+  struct Case {
+    const char* text;
+    size_t offset;
+    size_t length;
+    const char* expected;
+  } cases[] = {
+      {"abcd", 0, 4, "abcdabcd"},
+      {"abcd", 1, 2, "abcdbc"},
+      {"0123456789abcdefghijklmnopqrstuvwxyz", 30, 6, "0123456789abcdefghijklmnopqrstuvwxyzuvwxyz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    qxOStream<qxSimpleAsciiStringWriter> own;
+    own << c.text;
+    own.Write(own.GetWriter().GetData() + c.offset, c.length);
+    qxOStream<qxSimpleAsciiStringWriter> copied;
+    copied << c.text;
+    const std::string part = std::string(c.text).substr(c.offset, c.length);
+    copied.Write(part.data(), part.size());
+    EXPECT_EQ(own.GetWriter().GetAsString(), copied.GetWriter().GetAsString());
+    EXPECT_EQ(own.GetWriter().GetAsString(), c.expected);
+  }
+}
+
 TEST(qxDecimal, Construction) {
   EXPECT_EQ(T(qxDecimal()), "0");
   EXPECT_EQ(T(qxDecimal(5, 2)), "5.00");
