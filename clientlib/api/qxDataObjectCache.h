@@ -214,10 +214,12 @@ class qxDataObjectCacheEntryTemplate : public qxDataObjectCacheEntry {
   }
 
  protected:
+  // The object held already (handed back from GetDataObject) is kept as it
+  // is: the callers tell observers of the pointer they passed in.
   virtual void SetDataObject(const DataObject* dataObject) {
-    delete _dataObject;
-    _dataObject = nullptr;
+    if (dataObject == _dataObject) return;
     qxDataObject* copy = dataObject->CopyInstance();
+    delete _dataObject;
     _dataObject = dynamic_cast<DataObject*>(copy);
     if (_dataObject == nullptr) delete copy;
   }

@@ -475,6 +475,69 @@ TEST(qxDataObjectCacheTest, DetachWhileNotifyingIsDeferred) {
   EXPECT_EQ(first.events.size(), 1u);
 }
 
+// An entry handed the very object it holds, as GetDataObject gives it,
+// keeps that object; its observers and monitors read it intact and hear what
+// they hear when an equal copy is handed over instead.
+TEST(qxDataObjectCacheTest, AnEntryHandedItsOwnObjectKeepsIt) {
+  using Deliver = void (*)(TestCache&, qxProductCacheEntry&, const qxProductDefinition*);
+  struct Case {
+    const char* what;
+    Deliver deliver;
+  };
+  const Case cases[] = {
+      {"snapshot of the entry",
+       [](TestCache&, qxProductCacheEntry& entry, const qxProductDefinition* dataObject) {
+         entry.OnDataObjectSnapshot(qxErrorEnum(), dataObject);
+       }},
+      {"update of the entry",
+       [](TestCache&, qxProductCacheEntry& entry, const qxProductDefinition* dataObject) {
+         entry.OnDataObjectUpdate(dataObject);
+       }},
+      {"snapshot through the cache",
+       [](TestCache& cache, qxProductCacheEntry&, const qxProductDefinition* dataObject) {
+         cache.OnDataObjectSnapshot(qxErrorEnum(), {dataObject}, nullptr);
+       }},
+      {"update through the cache",
+       [](TestCache& cache, qxProductCacheEntry&, const qxProductDefinition* dataObject) {
+         cache.OnDataObjectUpdate({dataObject});
+       }},
+  };
+  const qxDataObjectCacheObserverBitMask options(qxDataObjectCacheObserverBitMask::OBSERVE |
+                                                 qxDataObjectCacheObserverBitMask::NOTIFY_SNAPSHOT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> heard[2];
+    std::string held[2];
+    for (const bool own : {false, true}) {
+      Script script;
+      TestCache cache(script);
+      RecordingMonitor monitor;
+      cache.AddUpdateMonitor(&monitor);
+      // Longer than a string keeps inside itself, so a freed text shows.
+      const qxProductDefinition first = Definition("F.FGBL.202606", "Euro-Bund Future June 2026, as first delivered");
+      cache.OnDataObjectSnapshot(qxErrorEnum(), {&first}, nullptr);
+      RecordingObserver observer;
+      ASSERT_TRUE(cache.AttachObserver(ID("F.FGBL.202606"), &observer, options));
+      auto& entry = *static_cast<qxProductCacheEntry*>(observer.GetObservedCacheEntry());
+      const auto* current = static_cast<const qxProductDefinition*>(entry.GetDataObject());
+      const qxProductDefinition copy(*current);
+      c.deliver(cache, entry, own ? current : &copy);
+      heard[own] = observer.events;
+      heard[own].insert(heard[own].end(), monitor.events.begin(), monitor.events.end());
+      const auto* after = static_cast<const qxProductDefinition*>(entry.GetDataObject());
+      held[own] = after->GetProductID().GetAsString() + " " + after->GetDescription();
+      if (own) {
+        EXPECT_EQ(after, current);  // neither freed nor replaced by a copy
+      }
+      cache.DetachObserver(&observer);
+      cache.RemoveMonitor(&monitor);
+    }
+    EXPECT_FALSE(heard[0].empty());
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_EQ(held[1], held[0]);
+  }
+}
+
 // ---- the API's product cache over the demo database ----
 
 using qxProductCacheTest = qxKvxTestDatabase;
