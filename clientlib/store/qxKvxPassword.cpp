@@ -28,10 +28,12 @@ struct CryptWork {
   ~CryptWork() { explicit_bzero(&data, sizeof(data)); }
 };
 
+// out is written only once the password has been read: it may be the
+// password itself.
 bool _Crypt(const std::string& password, const std::string& setting, std::string& out) {
-  out.clear();
   auto work = std::make_unique<CryptWork>();
   const char* result = crypt_rn(password.c_str(), setting.c_str(), &work->data, sizeof(work->data));
+  out.clear();
   // A failed crypt_rn gives null or a text starting with '*'.
   if (result == nullptr || result[0] == '*') return false;
   out = result;
@@ -41,17 +43,20 @@ bool _Crypt(const std::string& password, const std::string& setting, std::string
 }  // namespace
 
 bool IsAcceptableNewPassword(const std::string& password, std::string& reason) {
-  reason.clear();
-  if (password.empty()) {
-    reason = "an empty password is not allowed";
-    return false;
-  }
+  // The password is read whole before the reason is written: the two may be
+  // one string.
+  const bool empty = password.empty();
   size_t characters = 0;
   bool onlyBlanks = true;
   for (char c : password) {
     // A UTF-8 continuation byte belongs to the character before it.
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
     if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r' && c != '\n') onlyBlanks = false;
+  }
+  reason.clear();
+  if (empty) {
+    reason = "an empty password is not allowed";
+    return false;
   }
   if (onlyBlanks) {
     reason = "a password made only of blanks is not allowed";
@@ -65,10 +70,13 @@ bool IsAcceptableNewPassword(const std::string& password, std::string& reason) {
 }
 
 bool Hash(const std::string& password, std::string& hash) {
-  hash.clear();
-  if (password.empty()) return false;
+  // The hash may replace the password in the same string: it is cleared
+  // only when no hash is made.
   char setting[CRYPT_GENSALT_OUTPUT_SIZE];
-  if (crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof(setting)) == nullptr) return false;
+  if (password.empty() || crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof(setting)) == nullptr) {
+    hash.clear();
+    return false;
+  }
   return _Crypt(password, setting, hash);
 }
 

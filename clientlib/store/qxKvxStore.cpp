@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -121,6 +122,13 @@ void _BindDecimal(Statement& stmt, const qxKvxStoredDecimal& value) {
   stmt.Bind(value.mantissa).Bind(static_cast<int64_t>(value.places)).Bind(static_cast<int64_t>(value.status));
 }
 
+// Whether text is a field of one of the records.
+bool _HeldBy(const std::string& text, const std::vector<qxKvxProductRecord>& records) {
+  const std::less<const void*> before;
+  const void* at = &text;
+  return !before(at, records.data()) && before(at, records.data() + records.size());
+}
+
 qxKvxStoredDecimal _ReadDecimal(const Statement& stmt, int column) {
   qxKvxStoredDecimal value;
   value.mantissa = stmt.Int(column);
@@ -141,6 +149,8 @@ bool qxKvxStore::HoldsControlCharacter(const std::string& text) {
 }
 
 bool qxKvxStore::CreateEmpty(const std::string& path, std::string& error) {
+  // The path is read throughout, the error text written first.
+  if (&path == &error) return CreateEmpty(std::string(path), error);
   error.clear();
   if (path.empty() || path.rfind("file:", 0) == 0 || path == ":memory:") {
     error = "invalid database path";
@@ -276,10 +286,12 @@ void qxKvxStore::EndRead() {
 }
 
 bool qxKvxStore::FindUser(const std::string& name, qxKvxUserRecord& user) {
-  user = qxKvxUserRecord();
   Statement stmt(_Prepared("SELECT id, name, state, super_user, password_hash FROM user_nodes "
                  "WHERE name = ? AND node_type = 2501"));
+  // Bound (SQLite keeps its own copy) before the record is reset: the name
+  // may be the record's own.
   stmt.Bind(name);
+  user = qxKvxUserRecord();
   if (stmt.Step() != SQLITE_ROW) return false;
   user.id = stmt.U32(0);
   user.name = stmt.Text(1);
@@ -420,6 +432,12 @@ bool qxKvxStore::WriteLimits(const std::vector<qxKvxLimitRecord>& limits) {
 }
 
 bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std::vector<qxKvxProductRecord>& products) {
+  // A name held by one of the records (a lookup by a product's own name) is
+  // read from a copy, since the records are cleared first.
+  std::string heldName;
+  const bool held = _HeldBy(name, products);
+  if (held) heldName = name;
+  const std::string& asked = held ? heldName : name;
   products.clear();
   // Two statements, so that a lookup by name goes through the index on type
   // and name instead of reading every product of the type; that one reads
@@ -430,12 +448,12 @@ bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std:
   // handful of rows sorts faster than SQLite sets up its sorter for each
   // call. Product IDs are unique, and std::string's order is SQLite's BINARY
   // collation.
-  const bool byName = !name.empty();
+  const bool byName = !asked.empty();
   Statement stmt(byName ? _Prepared("SELECT product_id, description FROM products WHERE product_type = ? AND name = ?")
                         : _Prepared("SELECT product_id, description, product_type, name FROM products "
                                     "WHERE product_type = ?"));
   stmt.Bind(productType);
-  if (byName) stmt.Bind(name);
+  if (byName) stmt.Bind(asked);
   int rc;
   while ((rc = stmt.Step()) == SQLITE_ROW) {
     qxKvxProductRecord& product = products.emplace_back();
@@ -443,7 +461,7 @@ bool qxKvxStore::GetProducts(uint32_t productType, const std::string& name, std:
     product.description = stmt.Text(1);
     if (byName) {
       product.productType = productType;
-      product.name = name;
+      product.name = asked;
     } else {
       product.productType = stmt.U32(2);
       product.name = stmt.Text(3);

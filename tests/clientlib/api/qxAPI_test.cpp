@@ -139,6 +139,60 @@ TEST_F(qxAPITest, StoreGivesProductsInProductIDOrder) {
   EXPECT_TRUE(sawOther);
 }
 
+// A look-up by a name that the record being filled holds gives what a copy
+// of the name gives, a name longer than a string keeps inside itself too.
+TEST_F(qxAPITest, StoreLooksUpANameTheOutputHolds) {
+  qxKvxStore store;
+  ASSERT_EQ(store.Open(_path), qxKvxStore::OpenResult::OK);
+  const std::string longName(40, 'L');
+  for (const char* expiry : {"202606", "202609"}) {
+    ASSERT_TRUE(store.AddProduct(
+        qxKvxProductRecord{"F." + longName + "." + expiry, QX_PRODUCT_TYPE_FUTURE, longName, expiry}))
+        << store.GetLastError();
+  }
+  ASSERT_TRUE(
+      store.AddUserNode(qxKvxNodeRecord{300, 100, longName, QX_USER_NODE_TYPE_USER_NODE, QX_USER_NODE_STATE_ACTIVE},
+                        false))
+      << store.GetLastError();
+  const auto productsText = [](const std::vector<qxKvxProductRecord>& products) {
+    std::string text;
+    for (const qxKvxProductRecord& product : products)
+      text += product.productID + "|" + std::to_string(product.productType) + "|" + product.name + "|" +
+              product.description + "\n";
+    return text;
+  };
+  const auto userText = [](const qxKvxUserRecord& user) {
+    return std::to_string(user.id) + "|" + user.name + "|" + std::to_string(user.state) + "|" +
+           std::to_string(user.superUser) + "|" + user.passwordHash;
+  };
+  struct Case {
+    const char* what;
+    std::string product;
+    std::string user;
+  };
+  const Case cases[] = {
+      {"short names", "FGBL", "riskmgr"},
+      {"long names", longName, longName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<qxKvxProductRecord> products;
+    ASSERT_TRUE(store.GetProducts(QX_PRODUCT_TYPE_FUTURE, c.product, products));
+    ASSERT_GE(products.size(), 2u);
+    std::vector<qxKvxProductRecord> fromCopy;
+    ASSERT_TRUE(store.GetProducts(products.back().productType, std::string(products.back().name), fromCopy));
+    EXPECT_TRUE(store.GetProducts(products.back().productType, products.back().name, products));
+    EXPECT_EQ(productsText(products), productsText(fromCopy));
+
+    qxKvxUserRecord user;
+    ASSERT_TRUE(store.FindUser(c.user, user));
+    qxKvxUserRecord userFromCopy;
+    ASSERT_TRUE(store.FindUser(std::string(user.name), userFromCopy));
+    EXPECT_TRUE(store.FindUser(user.name, user));
+    EXPECT_EQ(userText(user), userText(userFromCopy));
+  }
+}
+
 TEST(qxKvxPasswordTest, NewPasswordsNeedEightCharactersNotAllBlanks) {
   struct Case {
     std::string password;
@@ -162,6 +216,10 @@ TEST(qxKvxPasswordTest, NewPasswordsNeedEightCharactersNotAllBlanks) {
     std::string reason = "stale";
     EXPECT_EQ(qxKvxPassword::IsAcceptableNewPassword(c.password, reason), c.accepted);
     EXPECT_EQ(reason, c.reason);
+    // The reason written over the password it was given.
+    std::string both = c.password;
+    EXPECT_EQ(qxKvxPassword::IsAcceptableNewPassword(both, both), c.accepted);
+    EXPECT_EQ(both, c.reason);
   }
 }
 
@@ -235,6 +293,13 @@ TEST(qxKvxPasswordTest, HashAndVerify) {
   EXPECT_FALSE(qxKvxPassword::Verify(password, "*0"));
   EXPECT_FALSE(qxKvxPassword::Hash("", hash));
   EXPECT_TRUE(hash.empty());
+  // The hash written over the password it was made from.
+  std::string inPlace = password;
+  ASSERT_TRUE(qxKvxPassword::Hash(inPlace, inPlace));
+  EXPECT_TRUE(qxKvxPassword::Verify(password, inPlace));
+  inPlace.clear();
+  EXPECT_FALSE(qxKvxPassword::Hash(inPlace, inPlace));
+  EXPECT_TRUE(inPlace.empty());
 }
 
 TEST(qxKvxPasswordTest, ConstantTimeEquals) {
@@ -270,6 +335,15 @@ TEST(qxKvxStoreTest, CreateEmptyIsPrivateAndNeverOverwrites) {
   EXPECT_FALSE(error.empty());
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_size, size);
+  // The error text written over the path it was given.
+  std::string both = path;
+  EXPECT_FALSE(qxKvxStore::CreateEmpty(both, both));
+  EXPECT_EQ(both, error);
+  const std::string other = directory + "/other.db";
+  both = other;
+  EXPECT_TRUE(qxKvxStore::CreateEmpty(both, both)) << both;
+  EXPECT_EQ(both, "");
+  EXPECT_TRUE(std::filesystem::exists(other));
   qxKvxStore store;
   EXPECT_EQ(store.Open(path), qxKvxStore::OpenResult::OK);
   store.Close();
