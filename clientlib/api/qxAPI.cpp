@@ -46,24 +46,28 @@ std::set<uint32_t> qxKvxSession::_Below(const std::vector<qxKvxNodeRecord>& node
   return result;
 }
 
-std::set<uint32_t> qxKvxSession::AccountIDsInScope(const std::vector<qxKvxNodeRecord>& nodes) {
+bool qxKvxSession::AccountIDsInScope(const std::vector<qxKvxNodeRecord>& nodes, std::set<uint32_t>& ids) {
   std::set<uint32_t> roots;
   if (superUser) {
     for (const qxKvxNodeRecord& node : nodes) roots.insert(node.id);
   } else if (!store.GetAccountScope(userID, roots)) {
-    roots.clear();
+    ids.clear();
+    return false;
   }
-  return _Below(nodes, roots);
+  ids = _Below(nodes, roots);
+  return true;
 }
 
-std::set<uint32_t> qxKvxSession::UserIDsInScope(const std::vector<qxKvxNodeRecord>& nodes) {
+bool qxKvxSession::UserIDsInScope(const std::vector<qxKvxNodeRecord>& nodes, std::set<uint32_t>& ids) {
   std::set<uint32_t> roots;
   if (superUser) {
     for (const qxKvxNodeRecord& node : nodes) roots.insert(node.id);
   } else if (!store.GetUserScope(userID, roots)) {
-    roots.clear();
+    ids.clear();
+    return false;
   }
-  return _Below(nodes, roots);
+  ids = _Below(nodes, roots);
+  return true;
 }
 
 std::set<uint32_t> qxKvxSession::LiveNodes(const std::vector<qxKvxNodeRecord>& nodes,

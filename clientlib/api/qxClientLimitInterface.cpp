@@ -136,7 +136,12 @@ qxErrorEnum _CheckNode(qxKvxSession& session, bool user, uint32_t id, std::vecto
     std::set<uint32_t> roots;
     const bool read = user ? session.store.GetUserScope(session.userID, roots)
                            : session.store.GetAccountScope(session.userID, roots);
-    for (size_t i = 0; read && !inScope && i < chain.size(); ++i) inScope = roots.count(chain[i].id) != 0;
+    // A scope that cannot be read says nothing about the node.
+    if (!read) {
+      chain.clear();
+      return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
+    }
+    for (size_t i = 0; !inScope && i < chain.size(); ++i) inScope = roots.count(chain[i].id) != 0;
   }
   if (!inScope) {
     chain.clear();

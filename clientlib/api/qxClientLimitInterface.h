@@ -19,7 +19,9 @@ class QX_CLIENT_API qxClientLimitInterface : public qxInterface {
   // the inheritable ones of its ancestors (whose owner ID differs), each ID
   // with its node's name. The library owns the limits until the next
   // snapshot call, Logout or Destroy. Needs the kind's snapshot function and
-  // the node in the user's scope; otherwise a security error and no limits.
+  // the node in the user's scope; otherwise a security error and no limits
+  // (QX_ERR_DB_GENERAL_ERROR when the store, the user's scope among it,
+  // cannot be read).
   qxErrorEnum GetLimitByAccountSnapshot(const qxAccountID& accountID, std::vector<qxLimitByAccount*>& limits);
   qxErrorEnum GetLimitByAccountPAndLSnapshot(const qxAccountID& accountID,
                                              std::vector<qxLimitByAccountPAndL*>& limits);

@@ -26,9 +26,10 @@ class qxKvxSession {
   // function (super users hold every function the API checks).
   qxErrorEnum CheckRight(uint32_t functionCode);
   // With the lock held: the IDs of the nodes in the user's scope (the scope
-  // roots and everything below them); every node for a super user.
-  std::set<uint32_t> AccountIDsInScope(const std::vector<qxKvxNodeRecord>& nodes);
-  std::set<uint32_t> UserIDsInScope(const std::vector<qxKvxNodeRecord>& nodes);
+  // roots and everything below them); every node for a super user. False,
+  // with ids empty, when the user's scope cannot be read.
+  bool AccountIDsInScope(const std::vector<qxKvxNodeRecord>& nodes, std::set<uint32_t>& ids);
+  bool UserIDsInScope(const std::vector<qxKvxNodeRecord>& nodes, std::set<uint32_t>& ids);
 
   // IDs of the nodes whose state and every ancestor's state is one of states.
   static std::set<uint32_t> LiveNodes(const std::vector<qxKvxNodeRecord>& nodes, const std::set<uint32_t>& states);

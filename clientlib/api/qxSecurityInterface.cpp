@@ -66,7 +66,8 @@ qxErrorEnum qxSecurityInterface::GetActiveAccountNodes(std::vector<qxAccountNode
   std::vector<qxKvxNodeRecord> records;
   if (!session.store.GetAccountNodes(records)) return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
   const std::set<uint32_t> live = qxKvxSession::LiveNodes(records, {QX_ACCOUNT_NODE_STATE_ACTIVE});
-  const std::set<uint32_t> scope = session.AccountIDsInScope(records);
+  std::set<uint32_t> scope;
+  if (!session.AccountIDsInScope(records, scope)) return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
   std::set<uint32_t> wanted;
   for (uint32_t id : live)
     if (scope.count(id) != 0) wanted.insert(id);
@@ -84,7 +85,8 @@ qxErrorEnum qxSecurityInterface::GetActiveUserNodes(std::vector<qxUserNodeDefini
   std::set<uint32_t> states = {QX_USER_NODE_STATE_ACTIVE};
   if (includeDisabled) states.insert(QX_USER_NODE_STATE_DISABLED);
   const std::set<uint32_t> live = qxKvxSession::LiveNodes(records, states);
-  const std::set<uint32_t> scope = session.UserIDsInScope(records);
+  std::set<uint32_t> scope;
+  if (!session.UserIDsInScope(records, scope)) return qxErrorEnum(QX_ERR_DB_GENERAL_ERROR);
   std::set<uint32_t> wanted;
   for (uint32_t id : live)
     if (scope.count(id) != 0) wanted.insert(id);

@@ -15,7 +15,8 @@ class QX_CLIENT_API qxSecurityInterface : public qxInterface {
 
   // Appends the roots of the active account trees in the user's scope (every
   // tree for a super user); the caller owns the nodes. Needs the function
-  // QX_FUNCTION_GET_ACTIVE_ACCOUNT_NODES; on failure nothing is appended.
+  // QX_FUNCTION_GET_ACTIVE_ACCOUNT_NODES; on failure nothing is appended
+  // (QX_ERR_DB_GENERAL_ERROR when the nodes or the user's scope cannot be read).
   qxErrorEnum GetActiveAccountNodes(std::vector<qxAccountNodeDefinition*>& roots);
   // The same for user nodes (QX_FUNCTION_GET_ACTIVE_USER_NODES); with
   // includeDisabled, disabled users count as active.

@@ -73,6 +73,47 @@ TEST_F(qxClientLimitInterfaceTest, NodeListsFollowRightsAndScope) {
   }
 }
 
+// A user's scope that cannot be read is a database error, never an empty
+// scope: not "no nodes" from the node lists, nor "not permissioned" from the
+// snapshots and updates. A super user's calls read no scope.
+TEST_F(qxClientLimitInterfaceTest, AScopeThatCannotBeReadIsADatabaseError) {
+  {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(_path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "DROP TABLE user_account_scope; DROP TABLE user_user_scope;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+  }
+  struct Case {
+    const char* user;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {"riskmgr", QX_ERR_DB_GENERAL_ERROR},
+      {"admin", 0},
+  };
+  qxClientLimitInterface& limits = qxClientLimitInterface::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.user);
+    LoginAs(c.user);
+    qxErrorEnum error;
+    const Flat accounts = TakeTrees<qxAccountNodeDefinition>(error, false);
+    EXPECT_EQ(error.GetValue(), c.error);
+    EXPECT_EQ(accounts.ids.empty(), c.error != 0);
+    const Flat users = TakeTrees<qxUserNodeDefinition>(error, true);
+    EXPECT_EQ(error.GetValue(), c.error);
+    EXPECT_EQ(users.ids.empty(), c.error != 0);
+    std::vector<qxLimitByAccount*> snapshot;
+    EXPECT_EQ(limits.GetLimitByAccountSnapshot(qxAccountID(21u), snapshot).GetValue(), c.error);
+    EXPECT_EQ(snapshot.empty(), c.error != 0);
+    std::vector<qxLimitByAccount*> rejected;
+    EXPECT_EQ(limits.SetAccountLimits(qxAccountID(21u), {}, &rejected).GetValue(), c.error);
+    EXPECT_EQ(limits.SetUserLimits(qxUserID(106u), {}).GetValue(), c.error);
+    (void)qxAPI::GetInstance().Destroy();
+  }
+}
+
 TEST_F(qxClientLimitInterfaceTest, NothingWithoutLogin) {
   std::vector<qxAccountNodeDefinition*> roots;
   EXPECT_EQ(qxSecurityInterface::GetInstance().GetActiveAccountNodes(roots).GetValue(),
