@@ -1,8 +1,8 @@
 // Pelmora: exports the trading limits of accounts and users as CSV and
 // imports them from CSV files through the client API. One command per run.
 // Exit codes: 0 the command did all it was asked; 1 it failed in part or
-// whole; 2 the command line was refused; 255 the API could not be created or
-// the log-in failed.
+// whole, or its output could not be written; 2 the command line was refused;
+// 255 the API could not be created or the log-in failed.
 #include <atomic>
 #include <csignal>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "qxPelmoraApplication.h"
 
+#include <cstdio>
 #include <iostream>
 #include <map>
 
@@ -13,6 +14,14 @@ namespace {
 const std::string PROGRAM_NAME = "Pelmora.exe";
 
 bool IsDefined(const std::string& word) { return qxCmdLineArgs::GetInstance().IsArgDefined(word); }
+
+// Whether everything written to standard output reached it: a write to a
+// full disk or a closed output fails, and stays failed.
+bool StandardOutputWritten() {
+  std::cout.flush();
+  const bool flushed = std::fflush(stdout) == 0;
+  return flushed && !std::cout.fail() && std::ferror(stdout) == 0;
+}
 
 }  // namespace
 
@@ -40,6 +49,8 @@ qxErrorEnum qxPelmoraApplication::Terminate() { return qxErrorEnum(); }
 qxErrorEnum qxPelmoraApplication::Run() {
   _outcome = Outcome::DONE;
   _Dispatch();
+  // Output cut short (an export saved on a full disk) is no command done.
+  if (!StandardOutputWritten()) _Fail();
   switch (_outcome) {
     case Outcome::DONE:
       break;

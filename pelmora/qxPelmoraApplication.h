@@ -33,8 +33,8 @@ class qxPelmoraApplication {
   // QX_ERR_INVALID_PARAMETER when the command line was refused (unknown
   // word, missing command, modifier, file or selection); QX_ERR_UNSPECIFIED
   // when the command failed in part or whole (a file not loaded, a row
-  // failed, an update refused, nodes or limits not retrieved). The messages
-  // are the same either way.
+  // failed, an update refused, nodes or limits not retrieved, standard
+  // output not written). The messages are the same either way.
   virtual qxErrorEnum Run();
 
   // True when every option name of the command line is one of the known

@@ -109,6 +109,19 @@ class PelmoraTest : public ::testing::Test {
   }
 
   int Start(const std::vector<std::string>& args, const Credentials& credentials = Credentials()) {
+    return StartProcess(KVX_PELMORA_PATH, args, Environment(credentials), "", _dir.string());
+  }
+
+  // Runs Pelmora with its standard output redirected by the shell ("> /dev/full",
+  // ">&-"); what it writes there is lost.
+  qxProcessResult RunRedirected(const std::vector<std::string>& args, const Credentials& credentials,
+                                const std::string& redirection) {
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" " + redirection, KVX_PELMORA_PATH};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return RunProcess("/bin/sh", shellArgs, Environment(credentials), "", _dir.string());
+  }
+
+  std::vector<std::string> Environment(const Credentials& credentials) {
     std::vector<std::string> env = PassedThroughEnvironment();
     if (credentials.hasDatabase) {
       env.push_back("KVX_DB_CONNECTION=" + (credentials.database.empty() ? _database : credentials.database));
@@ -117,7 +130,7 @@ class PelmoraTest : public ::testing::Test {
     if (credentials.hasPassword) {
       env.push_back("KVX_PASSWORD=" + (credentials.password.empty() ? s_password : credentials.password));
     }
-    return StartProcess(KVX_PELMORA_PATH, args, env, "", _dir.string());
+    return env;
   }
 
   // Appends one run to a transcript: the command line, what it printed and
@@ -500,13 +513,20 @@ TEST_F(PelmoraTest, InterruptAndTerminateSignalsDoNotCutTheCommandShort) {
   EXPECT_EQ(result.err, "");
 }
 
-// Scripts read the exit code: 0 all done, 1 failed in part or whole, 2 the
-// command line refused, 255 no API or no log-in.
+// Scripts read the exit code: 0 all done, 1 failed in part or whole (its
+// output not written among it), 2 the command line refused, 255 no API or no
+// log-in.
 TEST_F(PelmoraTest, ExitCodesTellScriptsWhatHappened) {
   Credentials viewer;
   viewer.userName = "viewer";
   Credentials wrongPassword;
   wrongPassword.password = "not-the-password";
+  // A user who is no super user, on a database whose scope table is gone.
+  Credentials unreadableScope;
+  unreadableScope.userName = "riskmgr";
+  unreadableScope.database = (_dir / "noscope.db").string();
+  fs::copy_file(_database, unreadableScope.database);
+  Sqlite(unreadableScope.database, "DROP TABLE user_account_scope;");
   const std::string valid = DataFile("account_valid.csv");
   const std::string allFail = DataFile("user_invalid.csv");
   const std::string viewerFile =
@@ -516,6 +536,7 @@ TEST_F(PelmoraTest, ExitCodesTellScriptsWhatHappened) {
     std::vector<std::string> args;
     Credentials credentials;
     int exitCode;
+    std::string redirection = "";  // of standard output, by the shell
   };
   const Case cases[] = {
       {"help", {"-help"}, {}, 0},
@@ -528,6 +549,12 @@ TEST_F(PelmoraTest, ExitCodesTellScriptsWhatHappened) {
       {"update refused", {"-import", "-account", "-file", viewerFile}, viewer, 1},
       {"nodes not retrieved", {"-import", "-user", "-file", viewerFile}, viewer, 1},
       {"limits not retrieved", {"-export", "-accountPAndL", "-allAccounts"}, viewer, 1},
+      {"scope not readable", {"-export", "-account", "-allAccounts"}, unreadableScope, 1},
+      {"export to a full disk", {"-export", "-account", "-allAccounts", "-useCodes"}, {}, 1, "> /dev/full"},
+      {"export to a closed output", {"-export", "-account", "-allAccounts", "-useCodes"}, {}, 1, ">&-"},
+      {"simulated import to a full disk", {"-import", "-account", "-file", valid, "-simulate"}, {}, 1, "> /dev/full"},
+      {"help to a full disk", {"-help"}, {}, 1, "> /dev/full"},
+      {"refused, to a full disk", {"-export", "-user"}, {}, 2, "> /dev/full"},
       {"unknown parameter", {"-export", "-account", "-allAccounts", "-verbose"}, {}, 2},
       {"no command", {"-account"}, {}, 2},
       {"no file", {"-import", "-account"}, {}, 2},
@@ -536,7 +563,8 @@ TEST_F(PelmoraTest, ExitCodesTellScriptsWhatHappened) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const qxProcessResult result = Run(c.args, c.credentials);
+    const qxProcessResult result =
+        c.redirection.empty() ? Run(c.args, c.credentials) : RunRedirected(c.args, c.credentials, c.redirection);
     EXPECT_EQ(result.exitCode, c.exitCode) << result.out;
     EXPECT_EQ(result.err, "");
   }
