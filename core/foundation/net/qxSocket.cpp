@@ -659,16 +659,17 @@ qxErrorEnum qxSocket::ParseAddressAndMask(const std::string& text, std::string& 
                                           qxValueWrapper<unsigned int, -1, -2>& mask,
                                           qxValueWrapper<unsigned int, -1, -2>& network,
                                           qxValueWrapper<unsigned int, -1, -2>& host) {
+  // The text is split before the outputs are reset: addressText may be the text.
+  const bool empty = text.empty();
+  const std::string::size_type slash = text.find('/');
+  const std::string addressPart = text.substr(0, slash);
+  const std::string prefixPart = slash == std::string::npos ? std::string() : text.substr(slash + 1);
   addressText.clear();
   address = 0;
   mask.SetNull();
   network.SetNull();
   host.SetNull();
-  if (text.empty()) return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
-
-  const std::string::size_type slash = text.find('/');
-  const std::string addressPart = text.substr(0, slash);
-  const std::string prefixPart = slash == std::string::npos ? std::string() : text.substr(slash + 1);
+  if (empty) return qxErrorEnum(QX_ERR_INVALID_PARAMETER);
   unsigned int prefix = 0;
   if (!prefixPart.empty() && !ParseBoundedNumber(prefixPart, 31, prefix)) {
     return qxErrorEnum(QX_ERR_INVALID_PARAMETER);

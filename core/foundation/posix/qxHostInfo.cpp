@@ -34,13 +34,15 @@ int qxHostInfo::GetHostName(std::string& name) {
 }
 
 bool qxHostInfo::ResolveIPv4(const std::string& host, std::string& address) {
-  address.clear();
   const Calls* calls = CurrentCalls().load();
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* answer = nullptr;
-  if (calls->getAddrInfo(host.c_str(), nullptr, &hints, &answer) != 0 || answer == nullptr) {
+  const bool answered = calls->getAddrInfo(host.c_str(), nullptr, &hints, &answer) == 0 && answer != nullptr;
+  // Emptied only once the host name has been read: address may be the host.
+  address.clear();
+  if (!answered) {
     return false;
   }
   for (const addrinfo* entry = answer; entry != nullptr; entry = entry->ai_next) {

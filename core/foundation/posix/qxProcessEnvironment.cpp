@@ -26,13 +26,15 @@ bool IsValidName(const std::string& name) {
 }  // namespace
 
 bool qxProcessEnvironment::Get(const std::string& name, std::string& value) {
-  value.clear();
+  // value is emptied only once the name has been read: it may be the name.
   if (!IsValidName(name)) {
+    value.clear();
     return false;
   }
   std::lock_guard<std::mutex> lock(EnvironmentMutex());
   const char* text = CurrentCalls().getEnv(name.c_str());
   if (text == nullptr) {
+    value.clear();
     return false;
   }
   value = text;  // copied under the lock: a later setenv may free the text

@@ -218,6 +218,29 @@ TEST(SocketParseTest, ParseAddressAndMaskTable) {
   }
 }
 
+// The address text written into the text being parsed: the answer is that
+// for an equal copy of the text.
+TEST(SocketParseTest, AddressTextThatIsTheTextActsAsOnACopy) {
+  const char* const texts[] = {"10.1.2.3/24", "10.1.2.3", "10.1.2.3/x", ""};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::string own = text;
+    unsigned int ownAddress = 77;
+    Wrapper ownMask(5), ownNetwork(6), ownHost(7);
+    const qxErrorEnum ownResult = qxSocket::ParseAddressAndMask(own, own, ownAddress, ownMask, ownNetwork, ownHost);
+    std::string copied = "stale";
+    unsigned int address = 77;
+    Wrapper mask(5), network(6), host(7);
+    const qxErrorEnum result = qxSocket::ParseAddressAndMask(text, copied, address, mask, network, host);
+    EXPECT_EQ(ownResult.GetValue(), result.GetValue());
+    EXPECT_EQ(own, copied);
+    EXPECT_EQ(ownAddress, address);
+    EXPECT_EQ(ownMask, mask);
+    EXPECT_EQ(ownNetwork, network);
+    EXPECT_EQ(ownHost, host);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // A socket that was never created
 

@@ -93,6 +93,23 @@ TEST_F(qxHostInfoTest, FirstIPv4AddressOfTheAnswer) {
   EXPECT_EQ(gFreed, 1);  // nothing to free after a failed lookup
 }
 
+// The address written into the host name itself: the answer is that for an
+// equal copy of the name.
+TEST_F(qxHostInfoTest, AddressThatIsTheHostActsAsOnACopy) {
+  static const qxHostInfo::Calls fake = {&::gethostname, &FakeLookup, &FakeFree};
+  qxHostInfo::SetCalls(&fake);
+  const std::string hosts[] = {"known", "unknown"};
+  for (const std::string& host : hosts) {
+    SCOPED_TRACE(host);
+    std::string own = host;
+    const bool ownResolved = qxHostInfo::ResolveIPv4(own, own);
+    std::string copied = "stale";
+    const bool resolved = qxHostInfo::ResolveIPv4(host, copied);
+    EXPECT_EQ(ownResolved, resolved);
+    EXPECT_EQ(own, copied);
+  }
+}
+
 TEST_F(qxHostInfoTest, LocalhostResolves) {
   std::string address;
   if (!qxHostInfo::ResolveIPv4("localhost", address)) {

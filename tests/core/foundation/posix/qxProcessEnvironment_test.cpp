@@ -57,6 +57,22 @@ TEST_F(qxProcessEnvironmentTest, NamesNoVariableCanHave) {
   EXPECT_FALSE(qxProcessEnvironment::Get("", value));
 }
 
+// The value read into the name itself: the answer is that for an equal copy
+// of the name.
+TEST_F(qxProcessEnvironmentTest, ValueThatIsTheNameActsAsOnACopy) {
+  ASSERT_EQ(qxProcessEnvironment::Set(kName, "a=b c"), 0);
+  const std::string names[] = {kName, "KVX_TEST_PROCESS_ENVIRONMENT_UNSET", "A=B", ""};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::string own = name;
+    const bool ownFound = qxProcessEnvironment::Get(own, own);
+    std::string copied = "stale";
+    const bool found = qxProcessEnvironment::Get(name, copied);
+    EXPECT_EQ(ownFound, found);
+    EXPECT_EQ(own, copied);
+  }
+}
+
 TEST_F(qxProcessEnvironmentTest, RefusedChangeReportsTheSystemError) {
   static const qxProcessEnvironment::Calls failing = {&::getenv, [](const char*, const char*, int) -> int {
                                                         errno = ENOMEM;
