@@ -70,9 +70,10 @@ constexpr std::size_t kSubjectPrefixLength = 12;
 bool qxFunctionEnum::operator<(const qxFunctionEnum& other) const { return _LessThan(other); }
 
 void qxFunctionEnum::GetAllRegisteredFunctionPermissions(std::set<qxFunctionEnum>& functions) const {
-  functions.clear();
   std::vector<qxEnumValue> values;
   GetRegisteredEnumValuesForInstance(values);
+  // Emptied only now: this object may be one of the set's own.
+  functions.clear();
   for (qxEnumValue value : values) {
     qxFunctionEnum function(value);
     // The listing includes the block's bounds, which are no function codes.

@@ -26,8 +26,10 @@ void qxExchangeRateList::SetExchangeRate(const qxExchangeRate& rate) {
 }
 
 void qxExchangeRateList::RemoveExchangeRates(const qxCurrencyEnum& source) {
+  // A copy: the currency may be that of a rate this loop deletes.
+  const qxCurrencyEnum from(source);
   for (auto it = _rates.begin(); it != _rates.end();) {
-    if (!it->second || it->second->GetSourceCurrency() == source) {
+    if (!it->second || it->second->GetSourceCurrency() == from) {
       it = _rates.erase(it);
     } else {
       ++it;

@@ -54,6 +54,16 @@ TEST(qxFunctionEnum, AllRegisteredFunctionPermissions) {
   EXPECT_EQ(functions.count(Function(199998)), 0u);
 }
 
+// Asked of a code the set itself holds, the listing is that of an equal code.
+TEST(qxFunctionEnum, AllRegisteredFunctionPermissionsOfACodeInTheSet) {
+  std::set<qxFunctionEnum> own = {Function(100001), Function(199998)};
+  own.begin()->GetAllRegisteredFunctionPermissions(own);
+  std::set<qxFunctionEnum> copied = {Function(100001), Function(199998)};
+  Function(100001).GetAllRegisteredFunctionPermissions(copied);
+  EXPECT_EQ(own, copied);
+  EXPECT_EQ(own.size(), 442u);
+}
+
 TEST(qxFunctionEnum, SuperUsersReceiveAllButThe35Switches) {
   // The switches a super user must be given explicitly, with their descriptions.
   struct Case {

@@ -229,6 +229,29 @@ TEST_F(qxExchangeRateListTest, SetReplacesAndRemoveBySource) {
   EXPECT_EQ(rates[0]->GetAsString(), "USD:GBP=0.80");
 }
 
+// Removing by the source currency of a rate the list holds (and deletes)
+// removes what an equal copy of that currency removes.
+TEST_F(qxExchangeRateListTest, RemoveBySourceOfAHeldRate) {
+  const auto texts = [](const qxExchangeRateList& rates) {
+    std::string text;
+    for (const auto& [key, rate] : rates.GetExchangeRateMap()) text += rate->GetAsString() + " ";
+    return text;
+  };
+  const qxCurrencyEnum sources[] = {GBP, USD};
+  for (const qxCurrencyEnum& source : sources) {
+    SCOPED_TRACE(source.GetShortDescription());
+    qxExchangeRateList own(list);
+    std::vector<const qxExchangeRate*> held;
+    own.GetExchangeRates(source, held);
+    ASSERT_FALSE(held.empty());
+    own.RemoveExchangeRates(held.front()->GetSourceCurrency());
+    qxExchangeRateList copied(list);
+    copied.RemoveExchangeRates(qxCurrencyEnum(source));
+    EXPECT_EQ(texts(own), texts(copied));
+    EXPECT_EQ(own.GetExchangeRateMap().size(), source == GBP ? 1u : 2u);
+  }
+}
+
 TEST_F(qxExchangeRateListTest, AssignmentMerges) {
   qxExchangeRateList other;
   other.SetExchangeRate(qxExchangeRate(GBP, USD, D("2")));
