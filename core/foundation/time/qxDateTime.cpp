@@ -587,11 +587,28 @@ int qxDateTime::GetTimezoneOffsetFromGMT() {
   return static_cast<int>(now._epochSeconds - asLocal._epochSeconds);
 }
 
+namespace {
+
+// GMT fields of the instant; false when the run-time cannot break it down or
+// its year has no number in an int, as for the local fields.
+bool GmtFields(int64_t epochSeconds, std::tm& fields) {
+  return qxCalendar::GmTime(epochSeconds, fields) && YearFitsInt(fields);
+}
+
+}  // namespace
+
 qxDateTime qxDateTime::GetCurrentTimeAsGMT() {
   static qxMutex& currentMutex = *new qxMutex();  // never destroyed: callable from late destructors
   qxDateTime now;
   qxMutexGuard lock(currentMutex);
-  qxCalendar::GmTime(now._epochSeconds, now._tm);
+  std::tm fields{};
+  if (!GmtFields(now._epochSeconds, fields)) {
+    // Fields never filled must not pass for a date: NULL, as a failed local
+    // conversion gives.
+    now.SetNull();
+    return now;
+  }
+  now._tm = fields;
   now._tmValid = true;
   return now;
 }
@@ -600,7 +617,12 @@ qxDateTime qxDateTime::GetAsGMT() const {
   static qxMutex& gmtMutex = *new qxMutex();  // never destroyed: callable from late destructors
   qxDateTime result;
   qxMutexGuard lock(gmtMutex);
-  qxCalendar::GmTime(_epochSeconds, result._tm);
+  std::tm fields{};
+  if (!GmtFields(_epochSeconds, fields)) {
+    result.SetNull();  // this object is left as it is
+    return result;
+  }
+  result._tm = fields;
   result._tmValid = true;
   result._epochSeconds = _epochSeconds;
   result._microseconds = _microseconds;

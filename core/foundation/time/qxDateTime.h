@@ -143,9 +143,11 @@ class QX_CORE_API qxDateTime {
 
   // Seconds by which local time is ahead of GMT now. May throw.
   static int GetTimezoneOffsetFromGMT();
-  // Now, showing GMT fields (same instant). May throw.
+  // Now, showing GMT fields (same instant); NULL when the GMT conversion
+  // fails. May throw.
   static qxDateTime GetCurrentTimeAsGMT();
-  // This instant, showing GMT fields. May throw.
+  // This instant, showing GMT fields; NULL when the GMT conversion fails
+  // (this object is left as it is). May throw.
   qxDateTime GetAsGMT() const;
   // The instant whose GMT wall-clock time is given, by the current offset.
   // May throw, leaving this object unchanged.

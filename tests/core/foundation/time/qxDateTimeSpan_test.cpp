@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include "qxDateTime.h"
 #include "qxDateTimeTestSupport.h"
@@ -221,6 +223,58 @@ TEST_F(GmtTest, CurrentTimeAsGmt) {
   EXPECT_EQ(gmt.GetMicroseconds(), 7u);
   ExpectMoment(gmt, {2024, 3, 15, 23, 30, 0});
   ExpectMoment(qxDateTime(), {2024, 3, 16, 0, 30, 0});
+}
+
+// An instant the run-time cannot break down (or whose year has no number in
+// an int) has no GMT form: the answer is NULL, the source stays as it is, and
+// an equal copy answers the same. Convertible instants convert in every zone.
+TEST_F(GmtTest, InstantsWithoutGmtFieldsGiveNull) {
+  struct Case {
+    const char* name;
+    int64_t epochSeconds;
+    bool converts;
+    int isoDate;
+    int hour;
+  } cases[] = {
+      {"2^62", int64_t{1} << 62, false, 0, 0},
+      {"-2^62", -(int64_t{1} << 62), false, 0, 0},
+      {"INT64_MAX", INT64_MAX, false, 0, 0},
+      {"a year past INT_MAX", int64_t{67767976234396800}, false, 0, 0},
+      {"2024-01-15 10:00:00 UTC", int64_t{1705312800}, true, 20240115, 10},
+  };
+  const char* const zones[] = {kUtc, kOneHourEast, "EST5", "IST-5:30"};
+  for (const char* zoneName : zones) {
+    ScopedTimeZone zone(zoneName);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(zoneName) + " " + c.name);
+      const qxDateTime source(c.epochSeconds);
+      const qxDateTime gmt = source.GetAsGMT();
+      const qxDateTime fromCopy = qxDateTime(c.epochSeconds).GetAsGMT();
+      EXPECT_EQ(source.GetAsTimeValue(), c.epochSeconds);
+      EXPECT_EQ(gmt, fromCopy);
+      if (c.converts) {
+        EXPECT_EQ(gmt.GetAsTimeValue(), c.epochSeconds);
+        EXPECT_EQ(gmt.GetAsISODate(), c.isoDate);
+        EXPECT_EQ(gmt.GetHour(), c.hour);
+      } else {
+        EXPECT_TRUE(gmt.IsNull());
+        EXPECT_EQ(gmt.GetMicroseconds(), 0u);
+      }
+    }
+  }
+}
+
+TEST_F(GmtTest, CurrentTimeWithoutGmtFieldsIsNull) {
+  ScopedTimeZone zone(kOneHourEast);
+  ScopedFakeClock clock;
+  ScopedFakeClock::realTime = {static_cast<time_t>(UtcSeconds(2024, 3, 15, 23, 30, 0)), 7000};
+  {
+    ScopedFailingGmTime failing;
+    const qxDateTime gmt = qxDateTime::GetCurrentTimeAsGMT();
+    EXPECT_TRUE(gmt.IsNull());
+    EXPECT_EQ(gmt.GetMicroseconds(), 0u);
+  }
+  ExpectMoment(qxDateTime::GetCurrentTimeAsGMT(), {2024, 3, 15, 23, 30, 0});
 }
 
 TEST_F(GmtTest, OffsetFailureReleasesItsLock) {

@@ -78,6 +78,19 @@ class ScopedFailingCalendar {
   qxCalendar::Calls _calls{};
 };
 
+// Makes the conversion to GMT fail; the other conversions are the run-time's.
+class ScopedFailingGmTime {
+ public:
+  ScopedFailingGmTime() { qxCalendar::SetCalls(&_calls); }
+  ~ScopedFailingGmTime() { qxCalendar::SetCalls(nullptr); }
+  ScopedFailingGmTime(const ScopedFailingGmTime&) = delete;
+  ScopedFailingGmTime& operator=(const ScopedFailingGmTime&) = delete;
+
+ private:
+  static tm* FailGmTime(const time_t*, tm*) { return nullptr; }
+  qxCalendar::Calls _calls{&::localtime_r, &FailGmTime, &::mktime};
+};
+
 // Epoch seconds of a UTC wall-clock time, independent of TZ.
 inline int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
   tm fields{};
